@@ -1,0 +1,40 @@
+#include "sandbox/Faults.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+void Faults::Add(Fault fault) {
+    std::lock_guard lock(mutex);
+    faults.insert(faults.begin(), std::move(fault));
+}
+
+void Faults::Clear() {
+    std::lock_guard lock(mutex);
+    faults.clear();
+    ++timesCleared;
+    released.notify_all();
+}
+
+void Faults::Close() {
+    std::lock_guard lock(mutex);
+    closed = true;
+    released.notify_all();
+}
+
+std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std::function<Reply()>& serve) {
+    std::unique_lock lock(mutex);
+    const auto fault = std::ranges::find_if(
+        faults, [&](const Fault& each) { return request.target.find(each.targetPart) != std::string::npos; });
+    if (fault != faults.end()) {
+        const Fault::Kind kind = fault->kind;
+        if (kind == Fault::Kind::Answer) return fault->reply;
+        if (kind == Fault::Kind::Cut) return std::nullopt;
+        released.wait(lock, [this, before = timesCleared] { return closed || timesCleared != before; });
+        if (closed || kind == Fault::Kind::Silence) return std::nullopt;
+    }
+    lock.unlock();
+    return serve();
+}
+
+}

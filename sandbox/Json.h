@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+using Json = nlohmann::ordered_json;
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+// A request as it came over the wire.
+struct ReceivedRequest {
+    std::string verb;
+    std::string target;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+
+    // Empty when absent. The name's case does not matter.
+    std::string Header(const std::string& name) const;
+};
+
+struct Balances {
+    int coins = 0;
+    int gold = 0;
+
+    bool operator==(const Balances&) const = default;
+};
+
+// A local back end, configuration host and time source. It listens on loopback, on threads of its own, from its
+// construction to its destruction. Every operation may be called while requests are being served.
+class Sandbox {
+public:
+    // Port 0 picks a free one. Throws std::runtime_error when the port or the data folder cannot be used.
+    explicit Sandbox(std::filesystem::path dataFolder, int port = 0);
+    ~Sandbox();
+
+    int Port() const;
+    // "http://127.0.0.1:<port>/"
+    std::string BaseUrl() const;
+    // The settings object that points a game at this sandbox.
+    std::string SettingsJson() const;
+
+    // The rest is for tests. An id that names no player throws std::runtime_error.
+
+    // Registers a player as an Android device would, and gives its id.
+    int AddPlayer(const std::string& password);
+    // 0 while nobody has registered.
+    int NewestPlayer() const;
+    Balances GetBalances(int player) const;
+    void SetBalances(int player, Balances balances);
+    // Any number that the routes keep about a player, such as "miners" or "safe.uses".
+    long long GetNumber(int player, const std::string& name) const;
+    void SetNumber(int player, const std::string& name, long long value);
+    // Queues a finished offer. Its coins join the balance when the game fetches it.
+    void AddTransaction(int player, const std::string& type, int amount, const std::string& offerId = "");
+    // Replaces the fields that the JSON object names, in the served document and in the sandbox's own rules.
+    void OverrideConfiguration(const std::string& json);
+
+    // Each of these applies to every request whose target contains `targetPart`, until ClearFaults. The newest wins.
+    void AnswerWith(const std::string& targetPart, int status, const std::string& body = "");
+    void CutConnection(const std::string& targetPart);
+    // The request is never served; its connection is closed when the faults are cleared.
+    void StaySilent(const std::string& targetPart);
+    // The request is served late, when the faults are cleared.
+    void HoldBack(const std::string& targetPart);
+    void ClearFaults();
+
+    // The requests whose target contains `targetPart`, oldest first.
+    std::vector<ReceivedRequest> Requests(const std::string& targetPart = "") const;
+    void ClearRequests();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}

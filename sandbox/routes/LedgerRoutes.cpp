@@ -1,0 +1,32 @@
+// The finished-offer transactions, and the reward pushes that feed them.
+
+#include "sandbox/routes/Routes.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int pushRewardCoins = 25;
+
+Reply ListFinishedOffers(Call& call) {
+    Player player = call.Caller();
+    const Json transactions = player.HandOutTransactions();
+    // An empty list makes the game take over the balance. It would then add a prize that the balance already holds.
+    if (transactions.empty() && player.IsPrizeOnItsWay()) return Envelope(player);
+    return Envelope(player, {{"transactions", transactions}});
+}
+
+Reply RewardPush(Call& call) {
+    Player player = call.Caller();
+    const std::string push = call.Field("push_id");
+    if (player.FirstTime("push." + push)) player.AddTransaction("rewarded_push", pushRewardCoins, push);
+    return Envelope(player);
+}
+
+}
+
+void AddLedgerRoutes(Router& router) {
+    router.Get("offer/list", ListFinishedOffers);
+    router.Post("pushes/rewards", RewardPush);
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sandbox/Router.h"
+
+namespace sandbox {
+
+// One file of routes for each feature. Backend's constructor calls them all.
+void AddSiteRoutes(Router& router);
+void AddUserRoutes(Router& router);
+void AddMiningRoutes(Router& router);
+void AddLedgerRoutes(Router& router);
+void AddPayoutRoutes(Router& router);
+void AddWheelRoutes(Router& router);
+void AddSeasonRoutes(Router& router);
+void AddInviteRoutes(Router& router);
+
+// What the features need of each other.
+
+// The "wheeloffortune" member of the user record.
+Json SpinRecord(const Player& player);
+// Adds gold that the player has won, and counts it toward raffle tickets.
+void GrantGold(const Call& call, Player& player, int gold);
+// The ticket members of the currency standing, for the running season.
+Json TicketStanding(const Call& call, const Player& player);
+
+}
