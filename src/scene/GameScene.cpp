@@ -1,0 +1,109 @@
+#include "scene/GameScene.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "ui/UIController.h"
+
+namespace scene {
+namespace {
+
+using Tallowfen::UI::UIController;
+
+// Stacks the panels from the back to the front, with only the loading screen shown.
+void ArrangePanels(UIController& ui) {
+    for (Node** panel : {
+             &ui.darkBackground,
+             &ui.panelMainscreen,
+
+             &ui.panelPayOut,
+             &ui.panelOfferwall,
+             &ui.panelUniversalOfferwall,
+             &ui.panelFriendsInvite,
+             &ui.panelVideoWall,
+             &ui.panelQuiz,
+             &ui.panelShop,
+             &ui.panelSeasonChallenge,
+             &ui.panelGambleGame,
+
+             &ui.panelOfferwallOverlay,
+             &ui.panelSplitOverlay,
+             &ui.overlayShowOnlyButtonBar,
+
+             &ui.panelWheelOfFortune,
+             &ui.panelWheelOfFortuneExit,
+             &ui.panelRecruitMiner,
+             &ui.panelNotEnoughCoins,
+             &ui.panelDailyReward,
+             &ui.panelOfferReward,
+             &ui.panelBoostMine,
+             &ui.panelActivateNotifications,
+             &ui.panelExit,
+             &ui.panelOfferwallVerification,
+             &ui.panelVideoBoostFeedback,
+             &ui.panelAllMinersAtWork,
+             &ui.panelGoogleLogin,
+             &ui.panelSeasonChallengeAnnouncer,
+             &ui.panelSeasonChallengeEnded,
+             &ui.panelSpecialOffer,
+             &ui.panelSafeActivated,
+             &ui.panelFriendInviteSuccessful,
+             &ui.panelGambleStart,
+             &ui.panelGambleWin,
+             &ui.panelGambleFail,
+             &ui.panelGambleQuit,
+             &ui.panelIabResult,
+
+             &ui.tutorialToolTippObjects,
+             &ui.tutorialOverlayObjects,
+             &ui.tutorialDynamicOverlayObjects,
+
+             &ui.panelRating,
+             &ui.panelNoOffer,
+             &ui.panelUIOverlayMessage,
+             &ui.panelPrivacyPolicy,
+             &ui.panelLoading,
+             &ui.panelWaitingSpinner,
+             &ui.panelForceUpdate,
+             &ui.panelNoInternetConnection,
+         }) {
+        if (!*panel) *panel = &ui.GetNode().AddChild("Unbuilt");
+        // A panel may lie inside a holder of its own, which stays shown.
+        Node* outermost = *panel;
+        while (outermost->Parent() != &ui.GetNode()) outermost = outermost->Parent();
+        outermost->MoveToFront();
+        (*panel)->SetActive(*panel == ui.panelLoading);
+    }
+}
+
+}
+
+Node& BuildGame() {
+    Node& root = Application::Root().AddChild("Game");
+    root.SetActive(false);
+    Node& services = root.AddChild("Services");
+    services.Add<platform::DesktopDevice>();
+
+    Node& map = root.AddChild("Map");
+    Node& cameraNode = root.AddChild("MainCamera");
+    auto& camera = cameraNode.Add<Camera>();
+    Node& uiCameraNode = cameraNode.AddChild("UiCamera");
+    uiCameraNode.tag = "UiCamera";
+    auto& uiCamera = uiCameraNode.Add<Camera>();
+    uiCamera.leader = &camera;
+
+    Node& canvas = uiCameraNode.AddChild("Canvas");
+    canvas.Add<Canvas>().camera = &uiCamera;
+    canvas.sizeDelta = Canvas::Size();
+    Node& standIns = canvas.AddChild("StandIns").Stretched();
+    standIns.runsWhileCovered = true;
+
+    GameScene game{services, map, camera, canvas, standIns, canvas.Add<UIController>()};
+    for (auto add : {AddCore, AddScreens, AddMining, AddTutorial, AddOffers, AddRewards, AddIntegrations}) add(game);
+    ArrangePanels(game.ui);
+    standIns.MoveToFront();
+    return root;
+}
+
+}

@@ -1,0 +1,7 @@
+#include "scene/GameScene.h"
+
+namespace scene {
+
+void AddIntegrations(GameScene&) {}
+
+}
