@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "scene/kit/Controls.h"
+
+namespace kit {
+
+// The banner ad lies along the bottom of the safe area, as wide as the canvas.
+inline constexpr float BannerHeight = 72;
+
+struct PageLook {
+    std::string title = {};
+    bool leavesRoomForBanner = false;
+};
+
+// A whole screen on a wall of dark planks. Text that lies directly on it wants an outlined or a cream style.
+class Page {
+public:
+    static constexpr float HeaderHeight = 86;
+
+    Page(Node& canvas, const PageLook& look);
+
+    // At the header's left end.
+    ButtonParts AddBack(Action action);
+
+    // Covers the canvas and stops touches; the screen's component goes here.
+    Node& root;
+    // All below the header: 540 wide and at least 634 high, or 562 above a banner.
+    Node& body;
+    // Its right end has room for a round button.
+    Node& header;
+    Text& title;
+};
+
+// Covers its parent with a sprite that keeps its shape and is cropped instead.
+Image& Backdrop(Node& parent, const std::string& path = "panel/backdrop");
+
+}
