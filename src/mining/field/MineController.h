@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "mining/field/MineData.h"
+
+namespace Tallowfen {
+
+// The field of 51 slots: it starts, boosts, finishes and collects runs, keeps the map stocked with mines, and turns
+// taps on the map into those actions. The field is empty until it is loaded; from then on slot n is at index n and
+// never moves in memory.
+class MineController : public Singleton<MineController> {
+public:
+    static constexpr int maxMineId = 51;
+
+    using OnMineUpdatedHandler = void(const MineData& mineData);
+    static inline Event<OnMineUpdatedHandler> OnMineUpdated;
+    // The countdowns now shown over mines. The views keep this count.
+    static inline PerRun<int> CurrentlyVisibleBoostDialogs;
+
+    const std::vector<MineData>& GetMineData() const { return mines; }
+    // Null for an id that names no slot.
+    MineData* GetMineById(int id);
+    int GetMinesCanBeCollected() const;
+    int GetNumberOfActiveMinesByType(bool isGameMine) const;
+
+    // Starts a run on the selected slot, whether or not a miner is free and the wage is covered.
+    void StartMining(bool isForFree, bool useAxe);
+    void StartGambleMine();
+    void AddMineToWorkingState(int count);
+    void FinishMine(int mineId);
+    void DisableMine(int mineId);
+    void CheckMineProgress();
+    void GenerateMines();
+    void ResetMines();
+
+    // Boosts the running mine that was tapped last, after an ad where one is due.
+    void BoostCurrentMine();
+    void MinerProgressBoostInstantly();
+    // Applies the boost that was waited for, once; without one it does nothing.
+    void MineProgressBoostAdEnded();
+
+    // Without an argument, the stored field is read.
+    void LoadValues(const Json& jsonData = {});
+    Json SaveValues() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void ClearField();
+    void ForceTutorialMines();
+    Routine UpdateMines();
+    void ValidateMines() const;
+
+    // These are in MineTaps.cpp.
+    void MyOnTap(const Gesture& gesture);
+    Routine ShortTapDelay();
+    // True when the tap is used up; otherwise the mines behind this one get their turn.
+    bool TapMine(MineData& mine);
+    bool TapAvailableMine(MineData& mine, int step);
+    void Collect(MineData& mine);
+    void HandleOnGameStarted();
+    void HandleOnGameFinished();
+
+    // These are in MineBoosts.cpp.
+    void OfferBoost(const MineData& mine);
+    Routine BoostMineWithVideoOrInterstitial();
+    void HandleOnVideoAdAborted();
+
+    std::vector<MineData> mines;
+    MineData* currentSelectedMine = nullptr;
+    TapRecognizer* tapRecognizer = nullptr;
+    bool tapDelayActive = false;
+    int videoBoostedMineId = -1;
+};
+
+}
