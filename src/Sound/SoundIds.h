@@ -1,0 +1,38 @@
+// Written by tallowfen-soundids from the sound table. Change the table, not this file.
+// clang-format off
+#pragma once
+#include "engine/base/Enum.h"
+NAMED_ENUM(SoundId,
+	MainTheme = 1,
+	AxeImpact1 = 2,
+	AxeImpact2 = 3,
+	AxeImpact3 = 10,
+	Rocks1 = 6,
+	Rocks2 = 7,
+	Rocks3 = 8,
+	Rocks4 = 9,
+	Button = 4,
+	PayCoins = 21,
+	PayGold = 27,
+	WheelSpinVar1 = 28,
+	WheelSpinVar2 = 29,
+	WheelSpinVar3 = 30,
+	RewardAppear = 31,
+	FairyFlyBy01 = 32,
+	FairyFlyBy02 = 33,
+	VoiceYipee = 11,
+	VoiceYoopeee1 = 12,
+	VoiceYoopeee2 = 13,
+	VoiceYoopeee3 = 14,
+	VoiceYoopeee4 = 15,
+	VoiceYoopeee5 = 16,
+	VoiceBoost = 17,
+	VoiceAgree = 18,
+	VoiceHello = 19,
+	VoiceRealize3 = 20,
+	VoiceRealize1 = 22,
+	VoiceRealize2 = 23,
+	VoiceDisregard = 24,
+	VoiceDoubt = 25,
+	VoiceStutterNo = 26
+);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "ui/GameScreen.h"
+
+namespace Tallowfen {
+
+// Runs the start: network, configuration, saved state, identity, registration, first screen. Only a missing network
+// and a forced update hold it up; whatever else fails, the game starts with what it has.
+class AppStartController : public Singleton<AppStartController> {
+public:
+    using AppStartHandler = void(float progress);
+    using AppStartLoadedHandler = void();
+    using AppStartFinishedHandler = void();
+    static inline Event<AppStartHandler> OnAppStartProgressChanged;
+    // Once, just before the first screen opens.
+    static inline Event<AppStartLoadedHandler> OnAppStartLoaded;
+    // At the end of the start, and again whenever a sign-in has switched the account.
+    static inline Event<AppStartFinishedHandler> OnAppStartFinished;
+
+    static int AgreedPrivacyPolicyVersion();
+    static void SetAgreedPrivacyPolicyVersion(int version);
+    static bool NeedToAgreeToPrivacyPolicy();
+    void ResetAgreeToPrivacyPolicy();
+
+    // Fetches the finished offers, and opens the reward screen once they have brought coins and the main screen shows.
+    // Unless forced, at most once in 30 seconds.
+    void CheckReward(bool forced);
+    void RefreshOnAppStartFinished();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    Routine StartFlow();
+    Routine WaitForConnection();
+    void LoadSavedState();
+    Routine EnsureRegistered();
+    bool RegisterPlayer();
+    Routine FinishStage(float progress);
+    Routine EnterGame();
+    Routine CheckOffers();
+
+    bool isBalancingUpdated = false;
+    bool isShowRewardedOffer = false;
+    bool isDeviceIDLoaded = false;
+    bool isRegisteredOnServer = false;
+    UI::GameScreen gameScreen = UI::GameScreen::Loading;
+    RoutineHandle checkOffersEnumerator;
+    DateTime timeLastRewardCheck = EarliestTime;
+};
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+// The player's identity and the few flags that are saved with it. It also decides when to ask for a rating.
+class GameState : public Singleton<GameState> {
+public:
+    // The user id of a player whom the back end does not know.
+    static constexpr const char* NoUserId = "-9999";
+
+    static inline Event<void(const std::string&deviceId)> OnDeviceIdFetched, OnSavedDeviceIdLoaded;
+    static inline PerRun<bool> IsSoundMutedByUser;
+
+    // The advertising id, or the install id where there is none.
+    std::string DeviceId;
+    std::string UserIdFromServer = NoUserId;
+    // As the device reports it with the advertising id: true when tracking is allowed.
+    bool IsGoogleAdIdLimitTrackingEnabled = false;
+
+    bool RateAppRewardReceived = false;
+    bool CoinsForVantorelReceived = false;
+    bool CoinsForGlimmerduneReceived = false;
+    bool CoinsForFennacleReceived = false;
+    bool CoinsForLovooReceived = false;
+    bool CoinsForABCMouseReceived = false;
+
+    bool HasUserId() const { return !UserIdFromServer.empty() && UserIdFromServer != NoUserId; }
+
+    const std::string& Password() const { return password; }
+    void SetPassword(std::string value) { password = std::move(value); }
+    // Sets and returns it. It is the same for as long as the version and the install id are.
+    std::string GeneratePassword();
+
+    // Ends in OnDeviceIdFetched, at once or in a later frame.
+    void LoadDeviceID();
+
+    bool IsRated() const { return isRated; }
+    void SetIsRated(bool value);
+    // Unless forced, only over the main screen. Whether the panel opened.
+    bool ShowRating(bool forced);
+
+    void SaveValues();
+    void LoadValues();
+
+private:
+    void OnEnable() override;
+    void HandleOnGoldChanged(int gold, int delta, bool increase);
+    void ShowDueRating();
+    void LoadRating(const Json& state);
+
+    std::string password;
+    std::string lastRatedAppVersion;
+    bool isRated = false;
+    bool isThrowWaitingDialogInThisSession = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+// Loads and saves the structured state of all controllers, in one fixed order. It saves by itself when the app pauses
+// or quits, when the player's identity changes and when the tutorial ends.
+class SaveController : public Singleton<SaveController> {
+public:
+    using OnSaveGameLoadedHandler = void();
+    static inline Event<OnSaveGameLoadedHandler> OnSaveGameLoaded;
+
+    // Does nothing before the load, which would overwrite the last run with start values.
+    void Save();
+    void LoadSave();
+    bool SavegameLoaded() const { return savegameLoaded; }
+
+private:
+    void OnEnable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void HandleOnDeviceIdFetched(const std::string& deviceId);
+    void HandleOnPlayerRegistered(const std::string& userId);
+    void HandleOnPlayerRegisteredFailed();
+    void HandleOnCurrentTutorialStepChanged(int step);
+
+    bool savegameLoaded = false;
+    bool isPlayerRegisteredOrInOfflineMode = false;
+};

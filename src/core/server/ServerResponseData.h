@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/server/ServerResponseStatus.h"
+#include "core/server/ServerUserData.h"
+#include "engine/data/Json.h"
+
+namespace Tallowfen {
+
+// The envelope of every reply of the back end.
+struct ServerResponseData {
+    ServerResponseStatus Status = ServerResponseStatus::Failure;
+    // The operation's result: an object, or missing.
+    Json JsonData;
+    std::string Token;
+    Json Message;
+    ServerUserData User;
+};
+
+}

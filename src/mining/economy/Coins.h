@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace Tallowfen {
+
+// The coin balance. It lives in the store alone, so every reader sees the same value.
+class Coins {
+public:
+    using OnCoinsChangedHandler = void(int coins, bool increase);
+    using OnNotEnoughCoinsHandler = void();
+    static inline Event<OnCoinsChangedHandler> OnCoinsChanged;
+    static inline Event<OnNotEnoughCoinsHandler> OnNotEnoughCoins;
+
+    static int GetCoins();
+    // Raises OnNotEnoughCoins before it answers no.
+    static bool HasEnoughCoins(int amount);
+    // Both ignore a negative amount.
+    static void AddCoins(int amount);
+    // A wage is refused when the balance is short; any other spend stops at zero.
+    static bool RemoveCoins(int amount, bool forMiner);
+    static void SetCoinsFromServer(int amount);
+
+private:
+    static int CoinValue();
+    static void SetCoinValue(int value);
+};
+
+}

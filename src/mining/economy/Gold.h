@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace Tallowfen {
+
+// The gold balance. It lives in the store alone, so every reader sees the same value.
+class Gold {
+public:
+    using OnGoldChangedHandler = void(int gold, int delta, bool increase);
+    using OnNotEnoughGoldHandler = void();
+    static inline Event<OnGoldChangedHandler> OnGoldChanged;
+    static inline Event<OnNotEnoughGoldHandler> OnNotEnoughGold;
+
+    static int GetGold();
+    // Raises OnNotEnoughGold before it answers no.
+    static bool HasEnoughGold(int amount);
+    // Both ignore a negative amount, and gold is never spent in part.
+    static void AddGold(int amount);
+    static bool RemoveGold(int amount);
+    // Never announced as an increase; the delta is the new balance.
+    static void SetGoldFromServer(int amount);
+
+private:
+    static int GoldValue();
+    static void SetGoldValue(int value);
+};
+
+}

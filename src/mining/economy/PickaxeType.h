@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace Tallowfen {
+
+NAMED_ENUM(PickaxeType, Standard, Steel, Titan, Diamond);
+
+}
