@@ -8,7 +8,7 @@
 
 namespace Tallowfen {
 
-class MineData;
+struct MineData;
 
 // The one way to the device's notifications. Every notice is withdrawn when the app comes back, so features schedule
 // theirs anew at each pause. It also keeps what the player answered when asked for the permission.
