@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/Engine.h"
+#include "offers/FinishedOfferData.h"
+#include "offers/PreOfferwallType.h"
+#include "ui/GameScreen.h"
+
+namespace Tallowfen {
+
+// Takes in finished offers: applies each by its type and holds its coins until the reward screen grants them. The
+// pending reward is in the store from the moment it changes. It also knows when happy hours are.
+class OfferwallController : public Singleton<OfferwallController> {
+public:
+    using OnReceiveRewardHandler = void(bool hasReceivedCoins);
+    // Raised after every list of transactions, with whether coins are pending then.
+    static inline Event<OnReceiveRewardHandler> OnReceiveReward;
+    static inline Event<void()> OnVideoWallVideoFinished, OnVideoWallCompleted;
+
+    // Asks the back end, unless the player has no id there yet.
+    void CheckFinishedOffers();
+    // Takes {"transactions": [...]}.
+    void ReceivedFinishedOffers(const Json& jsonFinishedOffers);
+
+    int GetRewardedCoins() const { return currentCoinReward; }
+    // A line for each type that brought coins.
+    std::string GetRewards() const;
+    void GiveUserRewardedCoins();
+    // Takes a pending reward below zero from the balance.
+    void ReduceUserCoins();
+
+    // Happy hours only show banners; no amount is multiplied on the device.
+    bool IsHappyHoursActive();
+    TimeSpan GetTimeLeftInHappyHours();
+    bool HappyHoursActiveForOfferType(PreOfferwallType type);
+    // Each is taken from the configuration once in a run.
+    DateTime HappyHoursStartDateTime();
+    DateTime HappyHoursEndDateTime();
+
+    void SaveValues() const;
+    void LoadValues();
+
+private:
+    struct PendingCoins {
+        std::string Type;
+        int Value = 0;
+
+        JSON_FIELDS(Type, Value)
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void HandleOnPostGameScreenChanged(UI::GameScreen screen);
+
+    // True when the transaction asks for the reward screen at once.
+    bool Apply(FinishedOfferData offer);
+    PendingCoins* FindPending(const std::string& type);
+    void ClearPendingReward();
+
+    void InitSuperRewards();
+    Routine InitSuperRewardsOnceAddressIsKnown();
+    static void OnUserPointsChanged(int points);
+
+    std::unordered_set<FinishedOfferData> finishedOffers;
+    // In the order in which the types first came.
+    std::vector<PendingCoins> rewardDict;
+    int currentCoinReward = 0;
+    std::optional<DateTime> happyHoursStartDateTime, happyHoursEndDateTime;
+};
+
+}

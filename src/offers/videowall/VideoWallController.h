@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Tallowfen {
+
+// The daily task of watching four videos. It counts only what the back end has confirmed, and reminds the player of
+// the next day's wall.
+class VideoWallController : public Singleton<VideoWallController> {
+public:
+    static constexpr int VideosPerWall = 4;
+
+    int WatchedVideosCounter() const { return watchedVideosCounter; }
+    bool IsComplete() const { return watchedVideosCounter >= VideosPerWall; }
+    void IncreaseWatchedVideosCounter();
+    void ClearWatchedVideosCounter() { watchedVideosCounter = 0; }
+
+    // Once on each calendar day of the trusted time, and never without that time.
+    bool IsVideoWallAvailable() const;
+    DateTime GetNextVideoWallReadyDate() const;
+    TimeSpan TimeTillNextVideoWall() const;
+    DateTime LastVideoWallRewardReceivedUtc() const;
+    void SetLastVideoWallRewardReceivedUtc(DateTime time);
+    void VideoWallRewardReceived();
+    void UpdateVideoWallUsage();
+    void ResetVideoWall();
+
+    // Shows the spinner until the video is confirmed, for five seconds at most.
+    void WaitForAdServerValidation();
+    void StopWaitForAdServerValidation();
+
+    void CreateLocalNotificiation();
+    void RemoveLocalNotification();
+
+    void SaveValues() const;
+    void LoadValues();
+
+private:
+    void OnApplicationPause(bool paused) override;
+
+    static int LastNotificationId();
+    static void SetLastNotificationId(int id);
+
+    int watchedVideosCounter = 0;
+    bool isWaitingForServerValidation = false;
+};
+
+}
