@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "rewards/payout/PayoutData.h"
+
+namespace Tallowfen::UI {
+
+class UIPayoutEntry;
+class UIPayoutFeedback;
+class UIPayoutSafeOffer;
+class UITutorialArrow;
+
+// The payout screen: the region's options, with the pop-ups that lead from one of them to a request.
+class UIPayout : public Component {
+public:
+    Node* content = nullptr;
+    Template PayoutButtonPref, payoutSafeEntry;
+    Node* mailPopup = nullptr;
+    UIPayoutFeedback* feedbackPopup = nullptr;
+    UIPayoutSafeOffer* uiPayoutSafeOffer = nullptr;
+    Text *goldExchangeText{}, *currencyExchangeText{}, *playerIdText{}, *appVersionText{}, *regionText{};
+    UITutorialArrow* tutorialArrow = nullptr;
+    // May be absent.
+    Node* googleLoginButton = nullptr;
+
+    void ActionClose();
+    void ActionOpenAGBs();
+    void ActionOpenImprint();
+    void ActionRequestPayout(PayoutData) { OpenMailPopup(); }
+    void ActionOnGoogleLogin();
+
+    void InitPayoutButtons();
+    void RefreshPayoutButtons();
+    Node& CreatePayoutButton(const Template& entryTemplate, PayoutData option);
+    bool SafePayoutEntryExists() const;
+    void OpenMailPopup();
+    void OpenFeedbackPopUp(PayoutData option, bool success);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    std::vector<Handle<UIPayoutEntry>> payoutEntries;
+};
+
+}

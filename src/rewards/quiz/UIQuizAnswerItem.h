@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Tallowfen::UI {
+
+// One of a question's four answers. Its button and background are on its own node, its text below it.
+class UIQuizAnswerItem : public Component {
+public:
+    static inline Event<void(const std::string& answer)> OnQuizAnswerItemSelected;
+
+    Color rightColor, wrongColor;
+
+    void SetAnswer(const std::string& answer);
+    // Locks the item, and colours it if it was the one tapped.
+    void ShowResult(bool wasRight);
+    void ActionOnAnswerItem();
+
+private:
+    void OnEnable() override;
+
+    std::string currentAnswer;
+    bool isSelected = false;
+    Button* button = nullptr;
+    Text* buttonText = nullptr;
+    Image* buttonBackgroundImage = nullptr;
+};
+
+}
