@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+
+#include "core/server/RequestType.h"
+#include "core/server/ServerResponseData.h"
+#include "engine/Engine.h"
+#include "engine/net/Http.h"
+#include "offers/PreOfferwallType.h"
+#include "offers/ads/VideoAdSource.h"
+#include "rewards/payout/PayoutData.h"
+
+namespace Tallowfen {
+
+// The client of the game's own back end. A sender returns at once, and the reply reaches the feature that asked
+// through DoResponseActions. Nothing is queued or retried: without a network a request is dropped, a POST after it has
+// waited ten seconds, and the spinner that stood for it is taken away.
+// Transport.cpp, Senders.cpp and Replies.cpp each define a third of it.
+class ServerCommunicationController : public Singleton<ServerCommunicationController> {
+public:
+    using OnPlayerRegisteredHandler = void(const std::string& userIdFromServer);
+    using OnPlayerRegisteredFailedHandler = void(bool isBackendServerOnline);
+    using OnUserUpdateHandler = void();
+    using OnPlayerUpdateFailedHandler = void();
+    static inline Event<OnPlayerRegisteredHandler> OnPlayerRegistered;
+    static inline Event<OnPlayerRegisteredFailedHandler> OnPlayerRegisteredFailed;
+    // Never raised, because the reply to an update is not looked at.
+    static inline Event<OnUserUpdateHandler> OnPlayerUpdated;
+    static inline Event<OnPlayerUpdateFailedHandler> OnPlayerUpdateFailed;
+
+    // Taken before the configuration arrives, so that a downloaded document cannot redirect the credential.
+    std::string ServerUrl, DevServerUrl;
+    // Empty until it is known, and for good when the fetch failed.
+    std::string ExternalIP;
+
+    static bool IsRegisteredOnServer();
+    static void SetIsRegisteredOnServer(bool registered);
+    static std::string UserName();
+    static void SetUserName(std::string name);
+
+    // The account. Both updates wait for nothing: before the registration they are dropped.
+    void Register();
+    void UpdateUser(const std::string& playerName);
+    // An empty token stands for the stored one.
+    void UpdateDevice(const std::string& pushToken);
+    void GetUser(const std::string& username);
+    void GetUserConfigData();
+    void SendGoogleLogin();
+    void SendGoogleToken();
+
+    // Mining and balances
+    void SendEarnGoldStart();
+    void SendEarnGoldEnd();
+    void SendAddMiner();
+    void SendGambleStart();
+    void SendGambleEnd(int coins, int gold);
+    void GetCurrencyStanding();
+    // Uploads the device's balances once in the life of an install; whether this call did.
+    bool SendLegacyCurrencySync();
+
+    // Offers, tasks, invites and pushes
+    void GetFinishedOffers();
+    // The id counts only for the quiz.
+    void SendAppTaskStarted(PreOfferwallType type, int id);
+    void SendFyberVideoUsage(VideoAdSource videoSource, const std::string& transId);
+    void AcceptShareInvite(const std::string& userId, const std::string& network);
+    void SendRewardedPushOpened(const std::string& pushId);
+
+    // Payouts, the wheel and the raffle
+    void PostPayoutRequest(const std::string& eMail, const PayoutData& payoutData);
+    void SendSafeActivation();
+    void GetSpinReward();
+    void SendRequestJoinRaffle(const std::string& email);
+    void GetRaffleTickets();
+    void SendOpenedTickets(const std::string& pendingOpenTicketIndices);
+    // False, with nothing sent, before the registration.
+    bool UpdateLottery();
+
+    // For development.
+    void SendDebugGoogleLogin();
+    void DebugClearLocalUsername();
+
+    // The transport. A path is appended to the base address as it stands.
+    std::string GetServerURL() const;
+    Routine GetRequest(std::string urlpart, RequestType requestType);
+    Routine PostRequest(std::string urlpart, HttpForm data, RequestType requestType, PayoutData sentPayout = {});
+    void PostRequest(std::string urlpart, RequestType requestType);
+    Routine PutRequest(std::string urlpart, HttpForm form, RequestType requestType);
+    // Its reply is only logged.
+    Routine DeleteRequest(std::string urlpart, RequestType requestType);
+    static void SetHeaderData(HttpRequest& request);
+
+    // The status code is 0 when no reply came. The reply to a payout request does not say what was asked for, so
+    // that travels beside it.
+    void DoResponseActions(const ServerResponseData& responseData, std::int64_t responseCode, RequestType requestType,
+                           const PayoutData& sentPayout = {});
+
+private:
+    void OnStart() override;
+    void SetServerUrl();
+    Routine getExternalIP();
+    Routine Exchange(std::string verb, std::string urlpart, std::string body, RequestType requestType,
+                     PayoutData sentPayout = {});
+
+    void SendAction(const std::string& action, RequestType requestType);
+};
+
+}
