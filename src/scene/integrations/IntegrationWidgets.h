@@ -5,9 +5,6 @@
 // What the integrations give to the screens of other features. The caller places the node that it gets back.
 namespace scene {
 
-// The banner covers the middle 300 units of this much of the canvas's bottom edge.
-inline constexpr float BannerHeight = 250;
-
 inline constexpr float NativeAdPanelWidth = 480;
 inline constexpr float NativeAdPanelHeight = 96;
 

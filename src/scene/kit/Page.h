@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "scene/kit/Controls.h"
 
 namespace kit {
 
-// The banner ad lies along the bottom of the safe area, as wide as the canvas.
-inline constexpr float BannerHeight = 72;
+// The room that the banner ad takes along the bottom of the safe area: its full 250, or a strip on a screen so low
+// that no page would fit above that.
+inline float BannerHeight() {
+    return Canvas::Size().y >= 900 ? 250 : 72;
+}
 
 struct PageLook {
     std::string title = {};
