@@ -1,0 +1,131 @@
+#include "scene/map/MinerModel.h"
+
+#include "engine/tween/Ease.h"
+#include "engine/world/Animator.h"
+#include "scene/map/MapEffects.h"
+#include "scene/map/Solids.h"
+
+namespace scene {
+namespace {
+
+constexpr Color Skin = Color::Hex(0xffc79a), Shirt = Color::Hex(0xe8503c), Overalls = Color::Hex(0x2f7fd6);
+constexpr Color Beard = Color::Hex(0xe07a2c), Helmet = Color::Hex(0xffd23a), Boots = Color::Hex(0x5c3a22);
+
+// He faces +z. The body turns about the hips, and the arm about the right shoulder.
+const Vec3 Hips{0, 0.4f, 0}, Shoulder{0.52f, 0.62f, 0};
+
+Mesh Legs() {
+    Mesh mesh;
+    for (float side : {-1.0f, 1.0f}) {
+        mesh.Add(Rod({side * 0.26f, 0.1f, 0}, {side * 0.2f, 0.55f, 0}, 0.2f, 0.24f, 4, Overalls.Shaded(0.85f)));
+        mesh.Add(Gem({0.22f, 0.2f, 0.38f}, Boots), {side * 0.27f, 0.08f, 0.12f});
+    }
+    return mesh.Add(Shadow(1), {0, 0.16f, 0});
+}
+
+Mesh Head() {
+    Mesh mesh = Mesh::Lathe({{0.3f, -0.32f}, {0.43f, -0.05f}, {0.41f, 0.25f}}, 6, Skin);
+    mesh.Add(Gem({0.13f, 0.11f, 0.16f}, Color::Hex(0xff9d7e)), {0, -0.02f, 0.45f});
+    for (float side : {-1.0f, 1.0f})
+        mesh.Add(Plate(0.09f, 0.13f, Color::Hex(0x2a1a12)), {side * 0.17f, 0.1f, 0.425f}, {0, 180, 0});
+    mesh.Add(Mesh::Lathe({{0, -0.62f}, {0.42f, -0.18f}, {0, 0.05f}}, 6, Beard), {0, -0.04f, 0.2f}, {-22, 0, 0});
+    // The helmet is pushed back, or its brim would hide the face from the camera above.
+    Mesh helmet = Mesh::Lathe({{0.58f, 0}, {0.45f, 0.07f}, {0.36f, 0.34f}, {0, 0.47f}}, 8, Helmet);
+    helmet.Add(Mesh::Cylinder(0.14f, 0.14f, 0.16f, 5, Color{1.5f, 1.5f, 1.3f}), {0, 0.22f, 0.34f}, {90, 0, 0});
+    return mesh.Add(helmet, {0, 0.2f, -0.04f}, {-17, 0, 0});
+}
+
+Mesh Body() {
+    Mesh mesh = Mesh::Lathe({{0.4f, 0}, {0.53f, 0.36f}}, 6, Overalls);
+    mesh.Add(Mesh::Lathe({{0.53f, 0.36f}, {0.48f, 0.68f}, {0, 0.86f}}, 6, Shirt));
+    const Vec3 fist{-0.72f, 0.25f, 0.22f};
+    mesh.Add(Rod(Shoulder * Vec3(-0.8f, 1, 1), fist, 0.2f, 0.14f, 4, Shirt)).Add(Gem(Vec3(0.19f), Skin), fist);
+    return mesh.Add(Head(), {0, 1.08f, 0.04f}, {-8, 0, 0});
+}
+
+// Held out along +z.
+Mesh ArmWithPickaxe() {
+    const Vec3 fist{0.08f, 0, 0.5f}, tip{0, 0.2f, 1.4f};
+    Mesh mesh = Rod({0, 0, -0.1f}, fist, 0.21f, 0.14f, 4, Shirt);
+    mesh.Add(Gem(Vec3(0.2f), Skin), fist).Add(Rod({0.1f, -0.05f, 0.25f}, tip * 1.08f, 0.07f, 0.07f, 4, paint::Timber));
+    for (float side : {-1.0f, 1.0f})
+        mesh.Add(Rod(tip, tip + Vec3(0, side * 0.66f, -0.18f - side * 0.14f), 0.16f, 0, 4, paint::Steel));
+    return mesh;
+}
+
+struct Figure {
+    Node &root, &body, &arm;
+
+    // From the pickaxe on the rock (0) to high over the shoulder (1).
+    void Raise(float height) const {
+        body.Rotated(Lerp(17.0f, -13.0f, height), Lerp(-14.0f, 16.0f, height), 0);
+        body.scale.y = Lerp(0.95f, 1.05f, height);
+        arm.Rotated(Lerp(-12.0f, -118.0f, height), Lerp(-10.0f, 8.0f, height), 0);
+    }
+};
+
+Figure BuildFigure(Node& parent) {
+    Node& root = AddModel(parent, "Figure", Shared<Legs>()).GetNode();
+    Node& body = AddModel(root, "Body", Shared<Body>()).GetNode().At(Hips);
+    return {root, body, AddModel(body, "Arm", Shared<ArmWithPickaxe>()).GetNode().At(Shoulder)};
+}
+
+// One blow: from `rest` up, down fast to land at `impact`, and back to `rest`.
+float Swing(float time, float rest, float impact) {
+    const float top = impact * 0.8f;
+    if (time < top) return Lerp(rest, 1.0f, Evaluate(Ease::InOutSine, time / top));
+    if (time < impact) return 1 - Evaluate(Ease::InQuad, (time - top) / (impact - top));
+    return rest * Evaluate(Ease::OutQuad, (time - impact) / (1 - impact));
+}
+
+AnimationState Blow(const Figure& figure, std::string name, float length, float rest, float impact) {
+    return {.name = std::move(name),
+            .length = length,
+            .pose = [=](float time) { figure.Raise(Swing(time, rest, impact)); },
+            .events = {{impact, "AxeHit"}, {impact + 0.1f, "RockDebrits"}, {0.1f, "MinerVoice"}}};
+}
+
+// A mine is turned by quarters, so on a diagonal he neither hides the stones nor is hidden by them.
+std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
+    Node& root = mine.AddChild(std::move(name));
+    const Figure figure = BuildFigure(root);
+    figure.root.At(-1.15f, 0, 0.8f).Rotated(0, 122, 0);
+    return {{root, root.Add<Animator>(), BuildSparks(root).At(0, 0.8f)}, figure};
+}
+
+}
+
+MinerParts BuildMiner(Node& mine) {
+    const auto [miner, figure] = BuildWorker(mine, "Miner");
+    AnimationState mining = Blow(figure, "Mining", 1.25f, 0.12f, 0.7f);
+    mining.loops = true;
+    miner.animator.AddState(std::move(mining));
+    return miner;
+}
+
+MinerParts BuildGambleMiner(Node& mine) {
+    constexpr float Ready = 0.8f;
+    const auto [miner, figure] = BuildWorker(mine, "GambleMiner");
+    miner.animator.AddState({.name = "Idle", .length = 1.4f, .loops = true, .pose = [figure = figure](float time) {
+                                 figure.Raise(Ready + 0.05f * std::sin(glm::radians(360 * time)));
+                             }});
+    AnimationState hit = Blow(figure, "Hit", 0.55f, Ready, 0.35f);
+    hit.next = "Idle";
+    miner.animator.AddState(std::move(hit));
+    miner.animator.AddTrigger("HitMine", "Hit");
+    return miner;
+}
+
+void BuildFlyingMiner(Node& root) {
+    root.layer = Layer::Overlay;
+    const Figure figure = BuildFigure(root);
+    figure.root.Scaled(0.52f);
+    root.Add<Animator>().AddState({.name = "Cheering", .length = 0.7f, .loops = true, .pose = [figure](float time) {
+                                       const float wave = std::sin(glm::radians(360 * time));
+                                       figure.root.At(0, 0.05f * std::abs(wave) - 0.6f).Rotated(8, 190, 0);
+                                       figure.body.Rotated(0, 0, 5 * wave);
+                                       figure.arm.Rotated(-65 + 12 * wave, 70, 0);
+                                   }});
+}
+
+}
