@@ -53,7 +53,7 @@ struct BalancingFields {
     std::vector<PreOfferwallType> HappyHourOffers;
 
     // Payouts and the gold safe
-    std::vector<RegionPayout> Payouts{BuiltInPayout()};
+    std::vector<RegionPayout> Payouts{RegionPayout{}};
     int PayoutLockDurationInMinutes = 7200;
     bool IsPayoutSafeAvailable = true;
     int PayoutSafeFreeGold = 50;
@@ -224,9 +224,6 @@ struct BalancingFields {
                 AdscendIosServerUrl, AnnecyToken, AnnecyServerUrl, NativeXAndroid, NativeXIOS, TapjoySdkKeyAndroid,
                 TapjoySdkKeyIos, SoundMiningProbability, SoundRockDebritProbability, SoundMinerVoiceProbability,
                 TapDelay, ShowSurveyAnimation)
-
-private:
-    static RegionPayout BuiltInPayout();
 };
 
 }

@@ -40,6 +40,8 @@ public:
 
     // The account. Both updates wait for nothing: before the registration they are dropped.
     void Register();
+    // From Register until its reply, good or bad, has been handled.
+    bool IsRegistering() const { return registration.IsRunning(); }
     void UpdateUser(const std::string& playerName);
     // An empty token stands for the stored one.
     void UpdateDevice(const std::string& pushToken);
@@ -103,6 +105,8 @@ private:
                      PayoutData sentPayout = {});
 
     void SendAction(const std::string& action, RequestType requestType);
+
+    RoutineHandle registration;
 };
 
 }

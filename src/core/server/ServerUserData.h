@@ -13,7 +13,7 @@ struct ServerUserWheelOfFortune {
 
 // The player as the back end sees them. The balances are never negative.
 struct ServerUserData {
-    int Id = 0;
+    std::int64_t Id = 0;
     std::string Name;
     int Coins = 0;
     int Gold = 0;

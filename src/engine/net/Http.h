@@ -44,6 +44,7 @@ struct HttpResponse {
 
     bool IsNetworkError() const { return status == 0; }
     bool IsError() const { return status == 0 || status >= 400; }
+    std::string ErrorText() const { return IsNetworkError() ? error : "HTTP " + std::to_string(status); }
     // Empty when absent; the name's case does not matter.
     std::string Header(std::string_view name) const;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "engine/ui/Sprite.h"
 
 inline namespace engine {
 
@@ -20,9 +21,15 @@ public:
         return found == floats.end() ? fallback : found->second;
     }
     void SetFloat(const std::string& property, float value) { floats[property] = value; }
+    Sprite GetTexture(const std::string& property) const {
+        const auto found = textures.find(property);
+        return found == textures.end() ? Sprite() : found->second;
+    }
+    void SetTexture(const std::string& property, Sprite texture) { textures[property] = std::move(texture); }
 
 private:
     std::map<std::string, float> floats;
+    std::map<std::string, Sprite> textures;
 };
 
 }

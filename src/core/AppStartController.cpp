@@ -1,0 +1,154 @@
+#include "core/AppStartController.h"
+
+#include "core/Balancing.h"
+#include "core/GameController.h"
+#include "core/GameState.h"
+#include "core/SaveController.h"
+#include "core/server/ServerCommunicationController.h"
+#include "offers/OfferwallController.h"
+#include "rewards/season/SeasonChallengeController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+using UI::GameScreen;
+using UI::UIController;
+
+constexpr const char* PrivacyPolicyKey = "AgreedPrivacyPolicyVersion";
+constexpr int NeverAgreed = -1;
+constexpr float ShortPause = 0.1f, StagePause = 0.25f;
+constexpr double RegistrationPatience = 15;
+constexpr auto RewardCheckInterval = 30s;
+
+}
+
+int AppStartController::AgreedPrivacyPolicyVersion() {
+    return Store::GetInt(PrivacyPolicyKey, NeverAgreed);
+}
+
+void AppStartController::SetAgreedPrivacyPolicyVersion(int version) {
+    Store::SetInt(PrivacyPolicyKey, version);
+}
+
+bool AppStartController::NeedToAgreeToPrivacyPolicy() {
+    return AgreedPrivacyPolicyVersion() < Balancing::Instance->LatestPrivacyPolicyVersion;
+}
+
+void AppStartController::ResetAgreeToPrivacyPolicy() {
+    SetAgreedPrivacyPolicyVersion(NeverAgreed);
+}
+
+void AppStartController::CheckReward(bool forced) {
+    if (!forced && timeLastRewardCheck + RewardCheckInterval > Clock::UtcNow()) return;
+    checkOffersEnumerator.Stop();
+    checkOffersEnumerator = StartRoutine(CheckOffers());
+    timeLastRewardCheck = Clock::UtcNow();
+}
+
+void AppStartController::RefreshOnAppStartFinished() {
+    OnAppStartFinished.Raise();
+}
+
+void AppStartController::OnEnable() {
+    ListenWhileEnabled(Balancing::OnBalancingUpdated, [this] { isBalancingUpdated = true; });
+    ListenWhileEnabled(UIController::OnGameScreenChanged, [this](GameScreen screen) { gameScreen = screen; });
+    ListenWhileEnabled(OfferwallController::OnReceiveReward,
+                       [this](bool hasReceivedCoins) { isShowRewardedOffer |= hasReceivedCoins; });
+    ListenWhileEnabled(GameState::OnDeviceIdFetched, [this] { isDeviceIDLoaded = true; });
+    ListenWhileEnabled(ServerCommunicationController::OnPlayerRegistered, [this] { isRegisteredOnServer = true; });
+}
+
+void AppStartController::OnStart() {
+    StartRoutine(StartFlow());
+}
+
+Routine AppStartController::StartFlow() {
+    co_await WaitForConnection();
+    Balancing::Instance->LoadBalancingData(false);
+    co_await Poll([this] { return isBalancingUpdated; });
+    co_await FinishStage(0.33f);
+
+    LoadSavedState();
+    co_await FinishStage(0.66f);
+
+    if (GameState::Instance->DeviceId.empty()) {
+        GameState::Instance->LoadDeviceID();
+        co_await Poll([this] { return isDeviceIDLoaded; });
+    }
+    if (Balancing::Instance->ForceUpdate) {
+        UIController::Instance->ShowForceUpdateDialog();
+        co_return;
+    }
+    co_await EnsureRegistered();
+    co_await FinishStage(1);
+
+    co_await EnterGame();
+    OnAppStartFinished.Raise();
+}
+
+Routine AppStartController::WaitForConnection() {
+    while (!UIController::CheckInternetConnection()) {
+        UIController::Instance->ShowNoInternetConnection(true);
+        co_await Wait(ShortPause);
+    }
+}
+
+void AppStartController::LoadSavedState() {
+    // The early tutorial cannot be taken up in the middle, so whoever left it there starts afresh.
+    if (Store::GetInt("TutorialStep") <= TutorialController::TutorialStepPayoutIntro) {
+        GameController::Instance->ResetSaveGame();
+    }
+    SaveController::Instance->LoadSave();
+}
+
+Routine AppStartController::EnsureRegistered() {
+    if (ServerCommunicationController::IsRegisteredOnServer()) co_return;
+
+    if (RegisterPlayer()) {
+        const double deadline = Clock::Elapsed() + RegistrationPatience;
+        co_await Poll(
+            [&] { return !ServerCommunicationController::Instance->IsRegistering() || Clock::Elapsed() >= deadline; });
+    }
+    if (!isRegisteredOnServer) Log::Warning("Register of player was not possible!");
+}
+
+bool AppStartController::RegisterPlayer() {
+    if (isRegisteredOnServer) return true;
+    if (!Balancing::Instance->isBackendServerOnline) return false;
+    GameState::Instance->UserIdFromServer = GameState::NoUserId;
+    ServerCommunicationController::Instance->Register();
+    return true;
+}
+
+Routine AppStartController::FinishStage(float progress) {
+    OnAppStartProgressChanged.Raise(progress);
+    co_await Wait(StagePause);
+}
+
+Routine AppStartController::EnterGame() {
+    OnAppStartLoaded.Raise();
+    UIController::Instance->OpenScreen(NeedToAgreeToPrivacyPolicy() ? GameScreen::PrivacyPolicy
+                                                                    : GameScreen::MainScreen);
+    co_await Wait(ShortPause);
+
+    if (TutorialController::Instance->IsInTutorial()) {
+        TutorialController::Instance->SetCurrentTutorialStep(TutorialController::TutorialStepWelcome);
+        co_return;
+    }
+    Corvask::SeasonChallengeController::CheckUpdateLottery(Balancing::Instance->SeasonChallengeUpdateForcedOnAppStart);
+    co_await Wait(StagePause);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    CheckReward(false);
+}
+
+Routine AppStartController::CheckOffers() {
+    OfferwallController::Instance->CheckFinishedOffers();
+    co_await Poll([this] { return isShowRewardedOffer && gameScreen == GameScreen::MainScreen; });
+    if (OfferwallController::Instance->GetRewardedCoins() > 0) {
+        UIController::Instance->OpenScreen(GameScreen::OfferReward);
+    }
+}
+
+}

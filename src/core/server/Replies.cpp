@@ -1,0 +1,314 @@
+#include "core/AppStartController.h"
+#include "core/Balancing.h"
+#include "core/DebugController.h"
+#include "core/GameState.h"
+#include "core/Helpers.h"
+#include "core/SaveController.h"
+#include "core/TimeController.h"
+#include "core/UserConfigController.h"
+#include "core/server/ServerCommunicationController.h"
+#include "integrations/AnalyticsController.h"
+#include "integrations/notifications/OneSignalController.h"
+#include "mining/economy/Coins.h"
+#include "mining/economy/Gold.h"
+#include "mining/economy/Miner.h"
+#include "mining/field/MineController.h"
+#include "offers/OfferwallController.h"
+#include "offers/tasks/PreOfferwallController.h"
+#include "rewards/payout/PayoutController.h"
+#include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/Tickets.h"
+#include "rewards/wheel/DailyRewardController.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+using Corvask::SeasonChallengeController;
+using Server = ServerCommunicationController;
+
+constexpr const char* LogPrefix = "ServerCommunicationController | ";
+
+// A reply as its handler sees it.
+struct Reply {
+    const ServerResponseData& envelope;
+    std::int64_t code;
+    RequestType type;
+
+    bool IsOk() const { return code == 200 && Data().Exists(); }
+    const Json& Data() const { return envelope.JsonData; }
+    const ServerUserData& User() const { return envelope.User; }
+
+    // A reply without a user record says nothing about the balances.
+    void AdoptCoins() const {
+        if (User().IsPresent) Coins::SetCoinsFromServer(User().Coins);
+    }
+    void AdoptGold() const {
+        if (User().IsPresent) Gold::SetGoldFromServer(User().Gold);
+    }
+};
+
+Json WithSecretsMasked(const Json& json) {
+    Json masked = json.IsArray() ? Json::Array() : json;
+    for (const Json& item : json.Items()) masked.Add(WithSecretsMasked(item));
+    for (const auto& [key, value] : json.Members()) {
+        const bool isSecret = key == "auth" || key == "password" || key.ends_with("token");
+        masked.Set(key, isSecret ? Json(DebugController::Mask(value.Print())) : WithSecretsMasked(value));
+    }
+    return masked;
+}
+
+std::string ForLog(const Json& json) {
+    return DebugController::IsDebugOutput() ? WithSecretsMasked(json).Print() : "";
+}
+
+void HideSpinner() {
+    UI::UIController::Instance->HideWaitingSpinner();
+}
+
+// For the safe and the raffle, the only requests whose failure the player is told of.
+bool IsOkElseShowError(const Reply& reply) {
+    if (reply.IsOk()) return true;
+    HideSpinner();
+    UI::UIController::Instance->OpenStandardServerErrorMessage();
+    return false;
+}
+
+void AdoptUserId(std::int64_t id) {
+    GameState::Instance->UserIdFromServer = std::to_string(id);
+    AnalyticsController::Instance->SetUserID(GameState::Instance->UserIdFromServer);
+}
+
+void ResetLogin() {
+    DebugController::Log("Reset Login");
+    GameState::Instance->UserIdFromServer = GameState::NoUserId;
+    Server::SetIsRegisteredOnServer(false);
+    SaveController::Instance->Save();
+}
+
+void HandleRegistration(const Reply& reply) {
+    DebugController::Log("### Response: handle user register");
+    const Json& id = reply.Data()["user"]["id"];
+    const bool hasUser = reply.IsOk() && reply.Data().Has("user");
+
+    if (hasUser && id.IsNumber() && std::to_string(id.AsInt64()) != GameState::NoUserId) {
+        AdoptUserId(id.AsInt64());
+        Server::SetIsRegisteredOnServer(true);
+        Server::Instance->UpdateDevice("");
+        Server::OnPlayerRegistered.Raise(GameState::Instance->UserIdFromServer);
+    } else if (hasUser || reply.code >= 400) {
+        Server::OnPlayerRegisteredFailed.Raise(Balancing::Instance->isBackendServerOnline);
+    }
+}
+
+void HandleGoogleLogin(const Reply& reply) {
+    if (reply.Data().Int("user_changed", -1) != 1) return;
+    // Half a credential would lock the player out of both accounts.
+    const std::string password = reply.Data().String("auth");
+    if (!reply.User().HasId || password.empty()) return;
+
+    if (!reply.User().Name.empty()) Server::SetUserName(reply.User().Name);
+    AdoptUserId(reply.User().Id);
+    GameState::Instance->SetPassword(password);
+    SaveController::Instance->Save();
+    AppStartController::Instance->RefreshOnAppStartFinished();
+    Server::Instance->GetCurrencyStanding();
+}
+
+void HandleFinishedOffers(const Reply& reply) {
+    DebugController::Log("### Response: handle finished offers");
+    if (reply.IsOk()) {
+        OfferwallController::Instance->ReceivedFinishedOffers(reply.Data());
+        // With transactions, the balances already hold coins that the player has yet to collect.
+        const Json& transactions = reply.Data()["transactions"];
+        if (transactions.IsArray() && transactions.Items().empty()) {
+            reply.AdoptCoins();
+            reply.AdoptGold();
+        }
+        DailyRewardController::SetDailyFreeSpinReceived(reply.User().WheelOfFortune.lastSpinTime);
+        DailyRewardController::SetLastSpinType(reply.User().WheelOfFortune.lastSpinType);
+    }
+    HideSpinner();
+}
+
+void HandleRewardedPush(const Reply& reply) {
+    if (!reply.IsOk()) {
+        DebugController::LogWarning(
+            fmt::format("{}Error RewardedPush: ResponseData.JsonData[IsNull]={}, ResponseCode: {}", LogPrefix,
+                        BoolText(!reply.Data().Exists()), reply.code));
+    } else if (OneSignalController::Instance) {
+        OneSignalController::Instance->HandleRewardedPushResponse();
+        reply.AdoptCoins();
+    }
+}
+
+void HandleAppRated(const Reply& reply) {
+    if (reply.Data().Int("value", Balancing::Instance->RateTaskCoinReward) >= 0) return;
+    DebugController::Log(fmt::format("{}User already rated app, no additional payout!", LogPrefix));
+    PreOfferwallController::Instance->RemoveActivePreOfferwallTaskLock(PreOfferwallType::RateOurApp);
+    GameState::Instance->RateAppRewardReceived = true;
+}
+
+void HandleTaskPayout(const Reply& reply) {
+    const std::string task = NameOf(reply.type);
+    const int value = reply.Data().Int("value");
+    if (!reply.IsOk()) {
+        DebugController::LogWarning(fmt::format("{}Error while processing ServerResponse of {}", LogPrefix, task));
+    } else if (value < 0) {
+        DebugController::LogWarning(
+            fmt::format("{}User already did AppTask '{}' no additional payout!", LogPrefix, task));
+    } else {
+        DebugController::Log(fmt::format("{}Payout for AppTask '{}' with {} Coins verified -> GetFinishedOffers()",
+                                         LogPrefix, task, value));
+        Server::Instance->GetFinishedOffers();
+    }
+}
+
+void HandleEarnGoldStart(const Reply& reply) {
+    HideSpinner();
+    // The back end says yes with 0. A false would read as 0 too, but is a refusal.
+    const Json& success = reply.Data()["success"];
+    if (!reply.IsOk() || success.AsInt(-1) != 0 || success == Json(false)) return;
+
+    MineController::Instance->StartMining(false, true);
+    AnalyticsController::Instance->LogEvent("EarnGoldStart");
+    reply.AdoptCoins();
+}
+
+void HandleEarnGoldEnd(const Reply& reply) {
+    HideSpinner();
+    if (!reply.IsOk()) return;
+    reply.AdoptGold();
+    AnalyticsController::Instance->LogEvent("EarnGoldEnd");
+}
+
+// Miners are only ever added: the back end may not have heard of the newest one yet.
+void AdoptBalancesAndMiners(const Json& standing) {
+    Coins::SetCoinsFromServer(standing.Int("coins"));
+    Gold::SetGoldFromServer(standing.Int("gold"));
+    const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
+    if (missing > 0) Miner::AddMiner(missing, false);
+}
+
+void StartMissingRuns(const Json& standing) {
+    const int busy = SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected());
+    const int wanted = std::min(standing.Int("current_working_miner"), Miner::GetMinerCount());
+    if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
+}
+
+void HandleCurrencyStanding(const Json& standing) {
+    AdoptBalancesAndMiners(standing);
+    Tickets::SetTicketsFromServer(standing.Int("ticket"));
+    SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
+    if (const int gold = standing.Int("collected_lottery_gold", -1); gold >= 0) {
+        SeasonChallengeController::SetCollectedGoldCount(gold);
+    }
+    PayoutController::Instance->SetSafeState(standing.Flag("safe"));
+    if (const int uses = standing.Int("safe_activations", -1); uses >= 0) {
+        PayoutController::Instance->SetGoldSafeUsages(uses);
+    }
+    StartMissingRuns(standing);
+}
+
+void HandleLegacyStanding(const Json& standing) {
+    AdoptBalancesAndMiners(standing);
+    MineController::Instance->ResetMines();
+    StartMissingRuns(standing);
+}
+
+SpinRequestResult ReadSpinResult(const Json& data) {
+    SpinRequestResult result{.Success = data.Flag("success"), .StatusCodeType = ServerStatusCode::EverythingFine};
+    if (const Json& reward = data["reward"]; reward.IsObject()) {
+        result.Reward =
+            Reward(reward.String("currency") == "gold" ? RewardType::Gold : RewardType::Coins, reward.Int("value"));
+    }
+    if (result.Success) return result;
+
+    result.StatusCodeType = ServerStatusCode{data.Int("error", -1)};
+    if (const std::int64_t lastSpin = data.Int64("last_spin", -1); lastSpin >= 0) {
+        result.DateTime = Helpers::TimeFromUnixTimestamp(lastSpin);
+    } else {
+        DebugController::LogWarning(
+            fmt::format("DoResponseAction of 'RequestSpinReward', ErrorType={}, but 'last_spin' is '-1'!",
+                        NameOf(result.StatusCodeType)));
+        result.DateTime = TimeController::GetServerOrLocalUtcTime();
+    }
+    return result;
+}
+
+void HandleSpin(const Reply& reply) {
+    DebugController::Log(
+        fmt::format("SC.GetRequestSpinResult() -> SC.DoResponseAction() | responseCode={}, JsonData: {}", reply.code,
+                    ForLog(reply.Data())));
+    DailyRewardController::SetRequestSpinResult(reply.IsOk() ? ReadSpinResult(reply.Data()) : SpinRequestResult());
+}
+
+void HandleSafeActivation(const Reply& reply) {
+    if (!IsOkElseShowError(reply)) return;
+    if (PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope)) reply.AdoptGold();
+}
+
+void HandleRedeemedTickets(const Reply& reply) {
+    if (!IsOkElseShowError(reply)) return;
+    HideSpinner();
+    SeasonChallengeController::RedeemTickedResponse(reply.envelope);
+}
+
+// The requests whose failure is of no consequence.
+void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
+    switch (reply.type) {
+        using enum RequestType;
+        case AppRated: return HandleAppRated(reply);
+        case GoogleLogin: return HandleGoogleLogin(reply);
+        case CurrencySync: return HandleCurrencyStanding(reply.Data());
+        case LegacyCurrencySync: return HandleLegacyStanding(reply.Data());
+        case UpdateLottery: return SeasonChallengeController::UpdateLotteryResponse(reply.envelope);
+        case UserConfig:
+            if (UserConfigController::Instance) UserConfigController::Instance->ParseJSON(reply.Data());
+            return;
+        case PayoutRequest:
+            PayoutController::Instance->ReceivedPayoutResponce(reply.Data(), sentPayout);
+            return reply.AdoptGold();
+        default: return;
+    }
+}
+
+void Dispatch(const Reply& reply, const PayoutData& sentPayout) {
+    switch (reply.type) {
+        using enum RequestType;
+        case UserRegister: return HandleRegistration(reply);
+        case UserLogin: return DebugController::Log("### Response: handle user login");
+        case DeviceUpdate: return DebugController::Log("### Response: handle device update");
+        case ShareInvite: return DebugController::Log("### User accept ShareInvite");
+        case FinishedOffers: return HandleFinishedOffers(reply);
+        case RewardedPush: return HandleRewardedPush(reply);
+        case DailyReward:
+        case Notification: return HandleTaskPayout(reply);
+        case EarnGoldStart: return HandleEarnGoldStart(reply);
+        case EarnGoldEnd: return HandleEarnGoldEnd(reply);
+        case RequestSpinReward: return HandleSpin(reply);
+        case SafeActivation: return HandleSafeActivation(reply);
+        case RedeemRaffleTickets: return HandleRedeemedTickets(reply);
+        case JoinRaffle:
+            if (IsOkElseShowError(reply)) SeasonChallengeController::ConfirmJoinSeasonChallenge(reply.envelope);
+            return;
+        case RequestRaffleTickets:
+            if (IsOkElseShowError(reply)) SeasonChallengeController::ReceiveRaffleTickets(reply.envelope);
+            return;
+        default:
+            if (reply.IsOk()) DispatchOk(reply, sentPayout);
+    }
+}
+
+}
+
+void ServerCommunicationController::DoResponseActions(const ServerResponseData& responseData, std::int64_t responseCode,
+                                                      RequestType requestType, const PayoutData& sentPayout) {
+    if (responseCode == 403) ResetLogin();
+    if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;
+    DebugController::Log(fmt::format("### message: [{}] [{}] {} {}", responseCode, NameOf(requestType),
+                                     ForLog(responseData.Message), ForLog(responseData.JsonData)));
+    Dispatch({responseData, responseCode, requestType}, sentPayout);
+}
+
+}

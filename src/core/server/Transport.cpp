@@ -1,0 +1,135 @@
+#include "core/Balancing.h"
+#include "core/DebugController.h"
+#include "core/GameState.h"
+#include "core/Helpers.h"
+#include "core/server/ServerCommunicationController.h"
+#include "core/server/ServerResponseParser.h"
+#include "platform/Device.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+constexpr const char* RegisteredKey = "isRegisteredOnServer";
+constexpr const char* UserNameKey = "UserName";
+constexpr const char* CredentialHeader = "auth-key";
+constexpr float PollInterval = 0.1f;
+constexpr int PollsForConnection = 100;
+
+bool IsConnected() {
+    return platform::Device::Get().IsNetworkReachable();
+}
+
+bool IsAwaitedUnderSpinner(RequestType requestType) {
+    using enum RequestType;
+    constexpr RequestType Awaited[] = {FinishedOffers, EarnGoldStart, EarnGoldEnd,          RequestSpinReward,
+                                       SafeActivation, JoinRaffle,    RequestRaffleTickets, RedeemRaffleTickets};
+    return std::ranges::count(Awaited, requestType) > 0;
+}
+
+// The page reads like "<body>Current IP Address: 10.1.2.3</body>".
+std::string AddressIn(std::string_view page) {
+    const std::size_t colon = page.find(':');
+    const std::size_t end = page.find('<', colon);
+    return end == page.npos ? "" : Trim(page.substr(colon + 1, end - colon - 1));
+}
+
+}
+
+bool ServerCommunicationController::IsRegisteredOnServer() {
+    return Store::GetBool(RegisteredKey);
+}
+
+void ServerCommunicationController::SetIsRegisteredOnServer(bool registered) {
+    Store::SetBool(RegisteredKey, registered);
+}
+
+std::string ServerCommunicationController::UserName() {
+    return Store::GetString(UserNameKey);
+}
+
+void ServerCommunicationController::SetUserName(std::string name) {
+    Store::SetString(UserNameKey, std::move(name));
+}
+
+void ServerCommunicationController::OnStart() {
+    SetServerUrl();
+    StartRoutine(getExternalIP());
+}
+
+void ServerCommunicationController::SetServerUrl() {
+    ServerUrl = Balancing::Instance->BackendServerUrl;
+    DevServerUrl = Balancing::Instance->DevBackendServerUrl;
+}
+
+std::string ServerCommunicationController::GetServerURL() const {
+    return Application::IsDebugBuild() ? DevServerUrl : ServerUrl;
+}
+
+Routine ServerCommunicationController::getExternalIP() {
+    const HttpCall call = Http::Get(Settings::Get("IpEchoUrl"));
+    co_await call.Finished();
+    ExternalIP = call.Response().IsError() ? "" : AddressIn(call.Response().body);
+}
+
+Routine ServerCommunicationController::GetRequest(std::string urlpart, RequestType requestType) {
+    return Exchange("Get", std::move(urlpart), "", requestType);
+}
+
+Routine ServerCommunicationController::PostRequest(std::string urlpart, HttpForm data, RequestType requestType,
+                                                   PayoutData sentPayout) {
+    for (int polls = 0; polls < PollsForConnection && !IsConnected(); ++polls) co_await Wait(PollInterval);
+    Routine exchange = Exchange("Post", urlpart, data.Encode(), requestType, sentPayout);
+    co_await exchange;
+}
+
+void ServerCommunicationController::PostRequest(std::string urlpart, RequestType requestType) {
+    StartRoutine(PostRequest(std::move(urlpart), HttpForm().Add("dummyData", -1), requestType));
+}
+
+Routine ServerCommunicationController::PutRequest(std::string urlpart, HttpForm form, RequestType requestType) {
+    return Exchange("Put", std::move(urlpart), form.Encode(), requestType);
+}
+
+Routine ServerCommunicationController::DeleteRequest(std::string urlpart, RequestType requestType) {
+    return Exchange("Delete", std::move(urlpart), "", requestType);
+}
+
+Routine ServerCommunicationController::Exchange(std::string verb, std::string urlpart, std::string body,
+                                                RequestType requestType, PayoutData sentPayout) {
+    if (!IsConnected()) {
+        // A caller may show its spinner only after the sender has returned.
+        co_await EndOfFrame();
+        if (IsAwaitedUnderSpinner(requestType)) UI::UIController::Instance->HideWaitingSpinner();
+        co_return;
+    }
+    HttpRequest request{.method = ToUpper(verb), .url = GetServerURL() + urlpart, .body = std::move(body)};
+    SetHeaderData(request);
+    if (requestType == RequestType::UserRegister) {
+        std::erase_if(request.headers, [](const auto& header) { return header.first == CredentialHeader; });
+    }
+    const HttpCall call = Http::Send(std::move(request));
+    co_await Wait(PollInterval);
+    co_await call.Finished(PollInterval);
+
+    const HttpResponse& response = call.Response();
+    if (response.IsNetworkError()) DebugController::Log("Request Error: " + response.error);
+    if (response.status == 200) DebugController::Log(verb + "-Request successful!");
+    if (verb == "Delete") co_return;
+    DoResponseActions(ServerResponseParser::ParseServerResponse(response.body), response.status, requestType,
+                      sentPayout);
+}
+
+void ServerCommunicationController::SetHeaderData(HttpRequest& request) {
+    const GameState& player = *GameState::Instance;
+    HttpFields& headers = request.headers;
+    headers.emplace_back("x-qv-platform", Helpers::IsIosDevice() ? "ios" : "android");
+    headers.emplace_back("x-qv-api-version", "1.0.0");
+    headers.emplace_back("x-qv-app-version", Helpers::GetBundleVersion());
+    if (IsRegisteredOnServer() && player.HasUserId()) {
+        headers.emplace_back(CredentialHeader, fmt::format("auth-{}-{}", player.UserIdFromServer, player.Password()));
+    }
+    if (Application::IsDebugBuild()) headers.emplace_back("x-qv-debug", "true");
+}
+
+}
