@@ -39,7 +39,7 @@ public:
     // The queued transactions in wire form, each handed out once.
     Json HandOutTransactions();
 
-    // Set while the balance holds coins that the game may still be waiting to add on its reward screen.
+    // Set while the balance holds a prize that the game may still be about to add by itself.
     bool IsPrizeOnItsWay() const { return Number("prizeOnItsWay") != 0; }
     void SetPrizeOnItsWay(bool onItsWay) { SetNumber("prizeOnItsWay", onItsWay); }
 

@@ -14,6 +14,9 @@ void WriteStoredTime(std::string_view key, DateTime time);
 DateTime ServerNow();
 bool IsServerTimeKnown();
 
+// The time to record for something that the player has just done. The development environment goes by the device.
+DateTime ActivityTime();
+
 // A configured number of minutes as a span that can be added to any date.
 TimeSpan Minutes(int minutes);
 

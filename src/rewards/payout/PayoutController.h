@@ -44,9 +44,11 @@ public:
     // Such as "5€".
     std::string AmountText(int moneyUnits) const;
 
-    // In a row too short for the rule these give its last option, or one worth nothing.
+    // The first option that needs so much gold, or else the second option.
     PayoutData Get500GoldPayoutData() const;
     PayoutData Get1KGoldPayoutData() const;
+    // In a shorter row the only option, or one worth nothing.
+    PayoutData SecondOption() const;
     // The option that the safe saves up for.
     std::optional<PayoutData> FindPayoutAfterSafe() const;
     int GetMinimumGoldForPayout() const;

@@ -7,6 +7,7 @@ namespace Tallowfen::UI {
 // Asks where the chosen payout should go. Nothing is sent without a well-formed address.
 class UIMailPopUp : public Component {
 public:
+    InputField* addressField = nullptr;
     Button* sendButton = nullptr;
 
     void OnEndEdit(const std::string& text) { ValidateMail(text); }

@@ -8,7 +8,6 @@ namespace Tallowfen::UI {
 class UIPayoutEntry;
 class UIPayoutFeedback;
 class UIPayoutSafeOffer;
-class UITutorialArrow;
 
 // The payout screen: the region's options, with the pop-ups that lead from one of them to a request.
 class UIPayout : public Component {
@@ -19,7 +18,7 @@ public:
     UIPayoutFeedback* feedbackPopup = nullptr;
     UIPayoutSafeOffer* uiPayoutSafeOffer = nullptr;
     Text *goldExchangeText{}, *currencyExchangeText{}, *playerIdText{}, *appVersionText{}, *regionText{};
-    UITutorialArrow* tutorialArrow = nullptr;
+    Node *exchangeRate{}, *tutorialArrow{};
     // May be absent.
     Node* googleLoginButton = nullptr;
 

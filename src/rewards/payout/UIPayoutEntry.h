@@ -16,6 +16,8 @@ public:
     Node *validationOverlay{}, *validationDismissButton{}, *validationBanner{};
 
     void Init(PayoutData option, UIPayout& screen);
+    // Its place among the options, by which scripts tell its buttons apart.
+    void SetPosition(std::size_t position);
     virtual void Refresh();
     void UpdatePendingPayoutState();
     void SetPayoutOverlayState(PendingPayout::PendingPayoutState state);

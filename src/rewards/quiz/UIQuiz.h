@@ -32,6 +32,7 @@ private:
     bool AreAllQuestionsSolved() const;
     void HandleOnQuizAnswerItemSelected(const std::string& answer);
     Routine ShowVerdict(panelState state);
+    void ShowAdOnce();
     Routine ShowAdAndNextQuestion();
 
     int totalQuestionCount = 0;

@@ -4,11 +4,14 @@
 
 namespace Tallowfen::UI {
 
-// One of a question's four answers. Its button and background are on its own node, its text below it.
+// One of a question's four answers.
 class UIQuizAnswerItem : public Component {
 public:
     static inline Event<void(const std::string& answer)> OnQuizAnswerItemSelected;
 
+    Button* button = nullptr;
+    Text* buttonText = nullptr;
+    Image* buttonBackgroundImage = nullptr;
     Color rightColor, wrongColor;
 
     void SetAnswer(const std::string& answer);
@@ -17,13 +20,8 @@ public:
     void ActionOnAnswerItem();
 
 private:
-    void OnEnable() override;
-
     std::string currentAnswer;
     bool isSelected = false;
-    Button* button = nullptr;
-    Text* buttonText = nullptr;
-    Image* buttonBackgroundImage = nullptr;
 };
 
 }

@@ -11,6 +11,7 @@ public:
 
     Node *page1{}, *page2{}, *textTitle_Announcer{}, *textTitle_Username{}, *buttonGlowFx{};
     Text *textInputFieldPlaceholder{}, *textButtonConfirm{};
+    InputField* inputField = nullptr;
     Button* buttonConfirm = nullptr;
 
     void ActionConfirm();

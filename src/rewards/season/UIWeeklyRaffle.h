@@ -51,6 +51,7 @@ private:
     void SetPage(Page page);
     void ResetJoinPage();
     void FillTicketList();
+    void ClearTicketList(std::size_t rowsToCome);
     void CreateTicketEntry(std::shared_ptr<RaffleTicket> ticket, int index);
     void CheckBackButtonHierarchy();
     void CheckJoinRaffleButton();

@@ -24,6 +24,8 @@ public:
     static bool IsFreeSpinAvailable();
     // Also starts a new series when the last one is over.
     static bool IsPurchasableSpinAvailable();
+    // None when the series has no further spin.
+    static std::optional<Reward> GetNextSpinPrice();
     static DateTime GetNextFreeSpinReadyDateTime();
     static DateTime GetNextPurchasableSpinReadyDateTime();
     // Negative once the spin is due.

@@ -58,7 +58,9 @@ private:
     void OpenErrorDialog(Tallowfen::ServerStatusCode code);
 
     void ResetWheel();
-    void ExecuteSpin(const std::optional<Reward>& reward);
+    // False when the wheel has no slot to turn to. The spin counts all the same.
+    bool ExecuteSpin(const std::optional<Reward>& reward);
+    std::optional<int> FindSlot(const Reward& reward) const;
     void SpinForRewardSlot(int slot);
     void FlickerLights(float seconds);
     void CheckBounce();
@@ -68,12 +70,16 @@ private:
     void ShowAd();
     void PostVideoAdAction();
 
+    void Leave(const std::string& exitReason);
     void LogReward(const Reward& reward) const;
     void LogExit(const std::string& exitReason) const;
 
     WheelSpinType currentWheelSpinType = WheelSpinType::Free;
-    bool _isSpinning = false, hasSpinnedWheel = false, isAwaitingResult = false, isShowingAd = false;
-    std::optional<Reward> spinReward, purchaseSpinPrice;
+    bool _isSpinning = false, hasSpinnedWheel = false, isAwaitingResult = false;
+    Reward spinReward;
+    // None while the free spin is on offer.
+    std::optional<Reward> purchaseSpinPrice;
+    Tween turn;
     float nextBounceAngle = bounceAngles[0];
     Animator* pointerAnimator = nullptr;
 };
