@@ -79,6 +79,8 @@ private:
 
     std::optional<Ad> ofwAd;
     std::string videoTransId;
+    // The wall is a screen of its own, so the sound and the light come back only when the app resumes.
+    bool isDimmedForOfferwall = false;
     VideoAdSource lastVideoUsage = VideoAdSource::None;
 };
 

@@ -20,6 +20,7 @@ private:
     void OnEnable() override;
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
+    std::string Secret() const override { return token; }
     OfferPtr ReadOffer(const Json& offer) const override;
     void HandleOnAppStartFinished() override;
     void HandleFullList(const Json& reply) override;

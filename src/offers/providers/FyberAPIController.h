@@ -37,6 +37,7 @@ public:
 private:
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
+    std::string Secret() const override;
     OfferPtr ReadOffer(const Json& offer) const override;
     void HandleOnAppStartFinished() override {}
     void HandleFullList(const Json& reply) override;

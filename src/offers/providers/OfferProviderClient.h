@@ -33,6 +33,8 @@ protected:
     // Takes the address and the credentials from the configuration.
     virtual void ReadSettings() = 0;
     virtual HttpRequest BuildRequest() const = 0;
+    // Kept out of the log, should a reply repeat it.
+    virtual std::string Secret() const { return {}; }
     // Null for an offer that is not for us.
     virtual OfferPtr ReadOffer(const Json& offer) const = 0;
 
@@ -48,7 +50,11 @@ protected:
     Routine Fetch(HttpRequest request, Json* reply) const;
     // A record of this provider with the id and reward, as far as they are numbers.
     OfferPtr NewOffer(const Json& id, const Json& reward) const;
-    static void LogReply(const Json& reply);
+    void LogReply(const Json& reply) const;
+    // The first of several with the same title stays.
+    static void DropRepeatedTitles(OfferList& offers);
+    // Some feeds escape their links twice.
+    static std::string Link(const Json& text) { return Replace(text.AsString(), "\\", ""); }
 
 private:
     void Refresh();

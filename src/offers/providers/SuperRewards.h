@@ -29,9 +29,8 @@ public:
     static Corvask::OfferList OfferRecords();
 
 private:
-    static void HandleOffers(const XmlElement& document);
+    static void HandleOffers(const std::optional<XmlElement>& document);
     static void HandleLoadFailed();
-    static void HandleInstallTracked();
     static void HandleInstallFailed();
 
     static inline PerRun<std::string> appCode, userID;

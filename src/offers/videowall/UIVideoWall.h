@@ -14,13 +14,13 @@ public:
     Text *startScreenCoinsReward{}, *completedScreenCoinsReward{};
 
     void Init();
-    void ShowStart();
-    void ShowVideoGrid();
-    void ShowCancel();
-    void ShowPreCompleted();
-    void ShowCompleted();
+    void ShowStart() { ShowOnly(startPanel); }
+    void ShowVideoGrid() { SwitchTo(videoGridPanel); }
+    void ShowCancel() { SwitchTo(cancelPanel); }
+    void ShowPreCompleted() { SwitchTo(preCompletedPanel); }
+    void ShowCompleted() { SwitchTo(completedPanel); }
 
-    void ActionOnContinueTapped();
+    void ActionOnContinueTapped() { ShowVideoGrid(); }
     void ActionOnVideoGridCancelTapped();
     void ActionOnGetCoinsTapped();
     void ActionOnCloseTapped();

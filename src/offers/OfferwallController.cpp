@@ -1,0 +1,191 @@
+#include "offers/OfferwallController.h"
+
+#include "core/AppStartController.h"
+#include "core/Balancing.h"
+#include "core/DebugController.h"
+#include "core/GameState.h"
+#include "core/Helpers.h"
+#include "core/server/ServerCommunicationController.h"
+#include "integrations/AnalyticsController.h"
+#include "mining/economy/Coins.h"
+#include "offers/IsAndroid.h"
+#include "offers/TransactionEffects.h"
+#include "offers/ads/FyberController.h"
+#include "offers/providers/SuperRewards.h"
+#include "offers/tasks/PreOfferwallController.h"
+#include "rewards/StoredTime.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+using UI::GameScreen;
+
+constexpr const char* PendingRewardsKey = "PendingRewards";
+// A watched video whose purpose the back end did not name. It is never worth coins.
+constexpr const char* PlainVideo = "fyber_video";
+
+// The type of the video that was shown last, which is then forgotten.
+std::string TakeLastVideoType() {
+    auto* ads = FyberController::Instance;
+    if (!ads || ads->LastVideoUsage() == VideoAdSource::None) return PlainVideo;
+    const auto type = FyberController::GetFyberVideoServerResponseType(ads->LastVideoUsage());
+    ads->SetLastVideoUsage(VideoAdSource::None);
+    return type.value_or(PlainVideo);
+}
+
+}
+
+void OfferwallController::OnCreate() {
+    Listen(AppStartController::OnAppStartFinished, &OfferwallController::InitSuperRewards);
+}
+
+void OfferwallController::OnEnable() {
+    ListenWhileEnabled(UI::UIController::OnPostGameScreenChanged, &OfferwallController::HandleOnPostGameScreenChanged);
+}
+
+void OfferwallController::HandleOnPostGameScreenChanged(GameScreen screen) {
+    const bool backFromRaffle = screen == GameScreen::MainScreen &&
+                                UI::UIController::Instance->PreviousGameScreen() == GameScreen::SeasonChallenge;
+    if (backFromRaffle && currentCoinReward > 0) AppStartController::Instance->CheckReward(true);
+}
+
+void OfferwallController::CheckFinishedOffers() {
+    if (GameState::Instance->HasUserId()) ServerCommunicationController::Instance->GetFinishedOffers();
+}
+
+void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers) {
+    const Json& transactions = jsonFinishedOffers["transactions"];
+    if (transactions.IsArray())
+        DebugController::Log(fmt::format("ReceivedFinishedOffers_Count: {}", transactions.Items().size()));
+
+    bool forceCheck = false;
+    for (const Json& element : transactions.Items()) {
+        const auto offer = FinishedOfferData::ParseFinishedOfferData(element);
+        if (offer && !finishedOffers.contains(*offer)) forceCheck |= Apply(*offer);
+    }
+    if (!transactions.Items().empty()) SaveValues();
+
+    if (currentCoinReward > 0) {
+        DebugController::Log(fmt::format("rewarded coins: {}", currentCoinReward));
+        if (forceCheck && AppStartController::Instance) AppStartController::Instance->CheckReward(true);
+    } else if (currentCoinReward < 0) {
+        ReduceUserCoins();
+    }
+    OnReceiveReward.Raise(currentCoinReward > 0);
+}
+
+bool OfferwallController::Apply(FinishedOfferData offer) {
+    const bool bringsCoins = offer.Type != PlainVideo;
+    if (bringsCoins)
+        currentCoinReward = SaturatingAdd(currentCoinReward, offer.Amount);
+    else
+        offer.Type = TakeLastVideoType();
+
+    DebugController::Log(fmt::format("ReceivedFinishedOffers: {} with {} Coins", offer.Type, offer.Amount));
+    const bool forceCheck = ApplyTransactionEffect(offer);
+    AnalyticsController::Instance->LogEvent("FinishedOffer", Json::Object({{"Type", offer.Type}}));
+
+    if (offer.Amount <= 0 && offer.Type != "custom") return forceCheck;
+    finishedOffers.insert(offer);
+    if (!bringsCoins) return forceCheck;
+    if (auto* pending = FindPending(offer.Type))
+        pending->Value = SaturatingAdd(pending->Value, offer.Amount);
+    else
+        rewardDict.push_back({offer.Type, offer.Amount});
+    return forceCheck;
+}
+
+OfferwallController::PendingCoins* OfferwallController::FindPending(const std::string& type) {
+    const auto found = std::ranges::find(rewardDict, type, &PendingCoins::Type);
+    return found == rewardDict.end() ? nullptr : &*found;
+}
+
+std::string OfferwallController::GetRewards() const {
+    const auto videoInstall = PreOfferwallController::GetPreOfferwallTaskPayoutType(PreOfferwallType::VideoInstall);
+    std::string lines;
+    for (const auto& [type, value] : rewardDict) {
+        if (value <= 0) continue;
+        const std::string term = type == videoInstall && Helpers::IsIosDevice() ? type + "_ios" : type;
+        lines += fmt::format("{} : +{}\n", Helpers::GetLocalizedString(term), value);
+    }
+    return lines;
+}
+
+void OfferwallController::GiveUserRewardedCoins() {
+    Coins::AddCoins(currentCoinReward);
+    ClearPendingReward();
+}
+
+void OfferwallController::ReduceUserCoins() {
+    Coins::RemoveCoins(Saturate(std::abs(std::int64_t{currentCoinReward})), false);
+    ClearPendingReward();
+}
+
+void OfferwallController::ClearPendingReward() {
+    currentCoinReward = 0;
+    rewardDict.clear();
+    SaveValues();
+}
+
+void OfferwallController::SaveValues() const {
+    Store::SetJson(PendingRewardsKey, ToJson(rewardDict));
+}
+
+void OfferwallController::LoadValues() {
+    rewardDict.clear();
+    currentCoinReward = 0;
+    std::vector<PendingCoins> stored;
+    ReadJson(Store::GetJson(PendingRewardsKey), stored);
+    for (const auto& entry : stored) {
+        if (entry.Type.empty() || entry.Type == PlainVideo || FindPending(entry.Type)) continue;
+        rewardDict.push_back(entry);
+        currentCoinReward = SaturatingAdd(currentCoinReward, entry.Value);
+    }
+}
+
+DateTime OfferwallController::HappyHoursStartDateTime() {
+    if (!happyHoursStartDateTime)
+        happyHoursStartDateTime = Helpers::TimeFromUnixTimestamp(Balancing::Instance->HappyHoursStart);
+    return *happyHoursStartDateTime;
+}
+
+DateTime OfferwallController::HappyHoursEndDateTime() {
+    if (!happyHoursEndDateTime)
+        happyHoursEndDateTime = Helpers::TimeFromUnixTimestamp(Balancing::Instance->HappyHoursEnd);
+    return *happyHoursEndDateTime;
+}
+
+bool OfferwallController::IsHappyHoursActive() {
+    if (!IsServerTimeKnown() || TutorialController::Instance->IsInTutorial()) return false;
+    return ServerNow() >= HappyHoursStartDateTime() && ServerNow() < HappyHoursEndDateTime();
+}
+
+TimeSpan OfferwallController::GetTimeLeftInHappyHours() {
+    return IsHappyHoursActive() ? HappyHoursEndDateTime() - ServerNow() : TimeSpan{};
+}
+
+bool OfferwallController::HappyHoursActiveForOfferType(PreOfferwallType type) {
+    return IsHappyHoursActive() && std::ranges::count(Balancing::Instance->HappyHourOffers, type) > 0;
+}
+
+void OfferwallController::InitSuperRewards() {
+    if (Balancing::Instance->IsInPreOfferwallActive(PreOfferwallType::SuperRewards))
+        StartRoutine(InitSuperRewardsOnceAddressIsKnown());
+}
+
+Routine OfferwallController::InitSuperRewardsOnceAddressIsKnown() {
+    while (ServerCommunicationController::Instance->ExternalIP.empty()) co_await Wait(1);
+    SuperRewards::Initialize(Settings::Get(IsAndroid() ? "SuperRewardsAppCodeAndroid" : "SuperRewardsAppCodeIOS"),
+                             GameState::Instance->UserIdFromServer, OnUserPointsChanged, true);
+}
+
+// The coins themselves come from the back end.
+void OfferwallController::OnUserPointsChanged(int points) {
+    if (points <= 0) return;
+    DebugController::Log(
+        fmt::format("The user earned {} of our game's virtual currency, give them this amount now.", points));
+}
+
+}

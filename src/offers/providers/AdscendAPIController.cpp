@@ -1,0 +1,32 @@
+#include "offers/providers/AdscendAPIController.h"
+
+#include "core/Balancing.h"
+#include "core/GameState.h"
+#include "offers/OfferLink.h"
+
+namespace Corvask {
+
+using namespace Tallowfen;
+
+void AdscendAPIController::ReadSettings() {
+    ANDROID_SERVER_URL = Balancing::Instance->AdscendAndroidServerUrl;
+}
+
+HttpRequest AdscendAPIController::BuildRequest() const {
+    const auto& player = *GameState::Instance;
+    return {.url = ANDROID_SERVER_URL +
+                   QueryText({{"subid1", player.UserIdFromServer}, {"limit", "50"}, {"device", player.DeviceId}})};
+}
+
+OfferPtr AdscendAPIController::ReadOffer(const Json& offer) const {
+    OfferPtr record = NewOffer(offer["offer_id"], offer["currency_count"]);
+    record->Title = offer.String("name");
+    record->URL = Link(UrlUnescape(offer.String("click_url")));
+    if (offer["image_url"].IsString()) record->IconURL = "http:" + Link(offer["image_url"]);
+    record->Description = offer.String("description");
+    const std::string requirements = offer.String("requirements");
+    if (!requirements.empty()) record->Description += " (" + requirements + ")";
+    return record;
+}
+
+}

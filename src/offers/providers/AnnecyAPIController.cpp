@@ -1,0 +1,116 @@
+#include "offers/providers/AnnecyAPIController.h"
+
+#include "core/Balancing.h"
+#include "core/GameState.h"
+#include "offers/OfferLink.h"
+#include "offers/providers/AppOfTheDayController.h"
+#include "rewards/payout/PayoutController.h"
+
+namespace Corvask {
+
+using namespace Tallowfen;
+
+AnnecyAPIController::AnnecyAPIController() : Singleton({PreOfferwallType::Annecy}) {}
+
+void AnnecyAPIController::OnEnable() {
+    OfferProviderClient::OnEnable();
+    ListenWhileEnabled(PayoutController::OnPayoutLocaleInfoLoaded,
+                       &AnnecyAPIController::HandleOnPayoutLocaleInfoLoaded);
+}
+
+void AnnecyAPIController::HandleOnPayoutLocaleInfoLoaded(const std::string& country, const std::string& language) {
+    LocalCountryCode = country;
+    LocalLanguageCode = language;
+    isLocaleInfoLoaded = true;
+    if (isAppCompleteStarted) StartIfListed();
+}
+
+void AnnecyAPIController::HandleOnAppStartFinished() {
+    if (isLocaleInfoLoaded) StartIfListed();
+    isAppCompleteStarted = true;
+}
+
+void AnnecyAPIController::ReadSettings() {
+    token = Balancing::Instance->AnnecyToken;
+    SERVER_URL = Balancing::Instance->AnnecyServerUrl;
+}
+
+HttpRequest AnnecyAPIController::Authorized(std::string url) const {
+    return {.url = std::move(url), .headers = {{"Authorization", "Bearer " + token}}};
+}
+
+HttpRequest AnnecyAPIController::BuildRequest() const {
+    return Authorized(SERVER_URL + QueryText({{"user_id", GameState::Instance->UserIdFromServer},
+                                              {"advertiser_id", GameState::Instance->DeviceId},
+                                              {"platform", "android"},
+                                              {"country", LocalCountryCode},
+                                              {"locale", LocalLanguageCode}}));
+}
+
+OfferPtr AnnecyAPIController::ReadOffer(const Json& offer) const {
+    OfferPtr record = NewOffer({}, offer["credits"]);
+    record->Title = offer.String("title");
+    record->Description = offer.String("text");
+    record->URL = Link(offer["tracking_url"]);
+    record->IconURL = Link(offer["image_url"]);
+    record->LazyId = offer.String("lazy_id");
+    record->IsLazy = offer.Flag("lazy");
+    return record;
+}
+
+void AnnecyAPIController::HandleFullList(const Json& reply) {
+    if (!reply.Has("data")) return;
+    LogReply(reply);
+    const Json& list = reply["data"]["offers"];
+    if (!list.IsArray()) return;
+    AllOffers.clear();
+    for (const Json& element : list.Items()) {
+        const OfferPtr offer = ReadOffer(element);
+        offer->CanShow = !offer->IsLazy;
+        if (AppOfTheDayController::Instance->ValidateCurrentAppOfTheDay(*offer)) AllOffers.push_back(offer);
+    }
+}
+
+// The app of the day comes from the offers that the follow-up calls complete.
+Routine AnnecyAPIController::FetchAppOfTheDayOffer() {
+    Json reply;
+    co_await Fetch(BuildRequest(), &reply);
+    for (const Json& address : reply["data"]["lazy_calls"].Items())
+        if (address.IsString()) co_await FetchLazyOffers(Link(address));
+}
+
+Routine AnnecyAPIController::FetchLazyOffers(std::string url) {
+    Json reply;
+    co_await Fetch(Authorized(url), &reply);
+    const Json& completions = reply["data"]["lazy_offers"];
+    if (!completions.IsArray()) co_return;
+    for (const Json& completion : completions.Items()) CompleteLazyOffer(completion);
+    appOfTheDayOffers = ShowableOffers();
+}
+
+void AnnecyAPIController::CompleteLazyOffer(const Json& completion) {
+    const std::string lazyId = completion.String("lazy_id");
+    const std::string search = completion["tracking_url"].String("search");
+    const std::string replacement = completion["tracking_url"].String("replace");
+    if (lazyId.empty() || search.empty() || replacement.empty()) return;
+
+    const auto found = std::ranges::find(AllOffers, lazyId, &AppOfTheDayData::LazyId);
+    if (found == AllOffers.end()) return;
+    (*found)->URL = Replace((*found)->URL, search, replacement);
+    (*found)->CanShow = true;
+}
+
+OfferList AnnecyAPIController::ShowableOffers() const {
+    OfferList showable;
+    std::ranges::copy_if(AllOffers, std::back_inserter(showable), &AppOfTheDayData::CanShow);
+    return showable;
+}
+
+void AnnecyAPIController::GetNextAppOfTheDay() {
+    AppOfTheDayAvailable = !appOfTheDayOffers.empty();
+    if (!AppOfTheDayAvailable) return;
+    Data = appOfTheDayOffers.back();
+    appOfTheDayOffers.pop_back();
+}
+
+}

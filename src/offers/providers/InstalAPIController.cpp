@@ -1,0 +1,30 @@
+#include "offers/providers/InstalAPIController.h"
+
+#include "core/Balancing.h"
+#include "offers/OfferLink.h"
+
+namespace Corvask {
+
+using namespace Tallowfen;
+
+void InstalAPIController::ReadSettings() {
+    SERVER_URL = Balancing::Instance->InstalUrl;
+    BASE64_KEY = Balancing::Instance->InstalKey;
+}
+
+HttpRequest InstalAPIController::BuildRequest() const {
+    return {.url = SERVER_URL + QueryText({{"page", "1"}, {"limit", "100"}}),
+            .headers = {{"Authorization", "Token " + BASE64_KEY}}};
+}
+
+OfferPtr InstalAPIController::ReadOffer(const Json& offer) const {
+    if (offer.String("os") == "IOS") return nullptr;
+    const auto money = ParseNumber(offer.String("payout"));
+    OfferPtr record = NewOffer(offer["id"], money ? Json(*money * Balancing::Instance->InstalCoinMultiplier) : Json());
+    record->Title = offer.String("app_name");
+    record->URL = UrlUnescape(offer.String("tracking_url"));
+    record->IconURL = offer.String("app_icon_url");
+    return record;
+}
+
+}
