@@ -23,7 +23,7 @@ public:
     static void DeleteOldAndroidNotifications();
 
     // One notice for each clock hour in which runs end.
-    static void CreateMinerNotificiations(std::vector<const MineData*> mines);
+    static void CreateMinerNotificiations(std::vector<MineData> mines);
 
     // False on iOS until the player has allowed notifications; Android needs no permission.
     static bool MayNotify();
@@ -36,9 +36,9 @@ public:
     static void UpdateLastSeenNotificationDialog(bool askAgain);
 
 private:
-    using MineGroup = std::vector<const MineData*>;
+    using MineGroup = std::vector<MineData>;
 
-    static std::vector<MineGroup> GroupMinesInPerHourDown(const std::vector<const MineData*>& sortedMines);
+    static std::vector<MineGroup> GroupMinesInPerHourDown(const std::vector<MineData>& sortedMines);
     static bool InSameHour(DateTime first, DateTime second);
     static std::string GetMinePushLocalization(FieldType fieldType, std::size_t groupIndex, std::size_t mineCount);
 

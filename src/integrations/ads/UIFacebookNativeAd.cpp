@@ -1,0 +1,61 @@
+#include "integrations/ads/UIFacebookNativeAd.h"
+
+#include "core/Helpers.h"
+#include "engine/data/Encoding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "integrations/ads/UIFacebookNativeAdController.h"
+#include "offers/providers/FyberAPIController.h"
+#include "platform/Device.h"
+
+namespace Tallowfen::UI {
+namespace {
+
+const Corvask::AppOfTheDayData* AppOfTheDay() {
+    const auto* client = Corvask::FyberAPIController::Instance;
+    return client && client->AppOfTheDayAvailable ? client->Data.get() : nullptr;
+}
+
+}
+
+void UIFacebookNativeAd::ActionOpenOffer() {
+    if (const auto* offer = AppOfTheDay(); offer && IsWebAddress(offer->URL))
+        platform::Device::Get().OpenUrl(offer->URL);
+}
+
+void UIFacebookNativeAd::OnEnable() {
+    ListenWhileEnabled(UIFacebookNativeAdController::OnNativeAdChanged, &UIFacebookNativeAd::Refresh);
+    Refresh();
+}
+
+void UIFacebookNativeAd::Refresh() {
+    auto* loader = UIFacebookNativeAdController::Instance;
+    nativeAd = loader && loader->IsAdAvailable ? loader->CurrentNativeAd : nullptr;
+    const auto* offer = nativeAd ? nullptr : AppOfTheDay();
+    adParts->SetActive(nativeAd != nullptr);
+    offerParts->SetActive(offer != nullptr);
+
+    if (nativeAd) {
+        loader->SetCallToActionButton(*facebookCallToActionButton);
+        ShowAd(loader->CurrentNativeAdCoverTexture2D);
+    } else if (offer) {
+        ShowOffer(*offer);
+    }
+}
+
+void UIFacebookNativeAd::ShowAd(const Sprite& cover) {
+    facebookCoverImage->sprite = cover;
+    facebookTitle->SetText(nativeAd->GetContent().title);
+    facebookCallToActionText->SetText(nativeAd->GetContent().callToAction);
+    nativeAd->LogImpression();
+}
+
+void UIFacebookNativeAd::ShowOffer(const Corvask::AppOfTheDayData& offer) {
+    fyberOfferTitle->SetText(offer.Title);
+    fyberOfferDescription->SetText(offer.Description);
+    fyberOfferRewardCoins->SetText(
+        fmt::format("+{} {}", offer.RewardValue, Helpers::GetLocalizedString("Currency.Coins")));
+    StartRoutine(Helpers::LoadImage(fyberOfferIcon, offer.IconURL, defaultOfferIcon));
+}
+
+}

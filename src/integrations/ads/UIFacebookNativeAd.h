@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/ui/Sprite.h"
+#include "platform/NativeAds.h"
+
+namespace Corvask {
+struct AppOfTheDayData;
+}
+
+namespace Tallowfen::UI {
+
+// Shows the native ad. Without one it shows the app of the day, and without that nothing.
+class UIFacebookNativeAd : public Component {
+public:
+    // Each holds all parts of its kind.
+    Node *adParts{}, *offerParts{};
+
+    Text *facebookTitle{}, *facebookCallToActionText{};
+    Image* facebookCoverImage{};
+    Button* facebookCallToActionButton{};
+
+    Text *fyberOfferTitle{}, *fyberOfferDescription{}, *fyberOfferRewardCoins{};
+    Image* fyberOfferIcon{};
+    Sprite defaultOfferIcon;
+
+    void ActionOpenOffer();
+
+private:
+    void OnEnable() override;
+
+    void Refresh();
+    void ShowAd(const Sprite& cover);
+    void ShowOffer(const Corvask::AppOfTheDayData& offer);
+
+    std::shared_ptr<platform::NativeAd> nativeAd;
+};
+
+}
