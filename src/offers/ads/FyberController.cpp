@@ -5,6 +5,7 @@
 #include "core/DebugController.h"
 #include "core/GameState.h"
 #include "core/server/ServerCommunicationController.h"
+#include "engine/data/Encoding.h"
 #include "integrations/AdjustIoController.h"
 #include "integrations/AnalyticsController.h"
 #include "mining/field/MineController.h"
@@ -75,7 +76,7 @@ void FyberController::HandleOnAppStartLoaded() {
     Reschedule(&FyberController::StartRequesterAfterFyberStart, FirstRequestDelay);
 }
 
-Routine FyberController::ShowAdWhenAnswered(AdChoice choice, VideoAdSource source, ShownAd* shown, float limit) {
+Routine FyberController::WaitUntilAnswered(AdChoice choice, float limit) {
     constexpr float PollInterval = 0.1f;
     if (!IsAnswered(choice)) UIController::Instance->ShowWaitingSpinner();
     for (int polls = 0; !IsAnswered(choice) && polls < std::round(limit / PollInterval); ++polls) {
@@ -84,7 +85,10 @@ Routine FyberController::ShowAdWhenAnswered(AdChoice choice, VideoAdSource sourc
         co_await Wait(PollInterval);
     }
     EndWait();
+}
 
+Routine FyberController::ShowAdWhenAnswered(AdChoice choice, VideoAdSource source, ShownAd* shown, float limit) {
+    co_await WaitUntilAnswered(choice, limit);
     ShownAd result = ShownAd::None;
     if (IsAnswered(choice)) {
         if (choice != AdChoice::Interstitial && ShowVideoIfReady(source)) {

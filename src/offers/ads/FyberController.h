@@ -27,14 +27,15 @@ public:
     bool IsFyberVideoRequestFinished = false, IsFyberInterstitialRequestFinished = false;
     std::string AppId, ApiKey, SecurityToken;
 
-    // Waits under the spinner until the requests of the chosen formats are answered, hides the spinner and shows what
-    // was loaded. After `limit` seconds it gives up as if nothing was. `shown` points to a local of the awaiting
-    // routine:
+    // Waits under the spinner until the requests of the chosen formats are answered, for `limit` seconds at most.
+    Routine WaitUntilAnswered(AdChoice choice, float limit = RequestWaitLimit);
+    // Waits, then shows what was loaded; a wait that ran out shows nothing. `shown` is a local of the awaiting routine:
     //     ShownAd shown{};
     //     co_await FyberController::Instance->ShowAdWhenAnswered(AdChoice::Video, source, &shown);
     Routine ShowAdWhenAnswered(AdChoice choice, VideoAdSource source, ShownAd* shown = nullptr,
                                float limit = RequestWaitLimit);
 
+    bool IsAnswered(AdChoice choice) const;
     bool IsVideoReady() const { return RewardedVideoAd.has_value(); }
     bool IsInterstitialReady() const { return InterstitialAd.has_value(); }
     bool IsOfferwallReady() const { return ofwAd.has_value(); }
@@ -73,7 +74,6 @@ private:
     std::optional<Ad>& HeldAd(platform::AdFormat format);
     bool StartHeldAd(platform::AdFormat format);
     void SetAnswered(platform::AdFormat format);
-    bool IsAnswered(AdChoice choice) const;
     void EndWait();
     void Reschedule(void (FyberController::*call)(), float delay);
 

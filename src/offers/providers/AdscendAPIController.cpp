@@ -2,6 +2,7 @@
 
 #include "core/Balancing.h"
 #include "core/GameState.h"
+#include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 
 namespace Corvask {

@@ -1,6 +1,7 @@
 #include "offers/providers/FyberAPIController.h"
 
 #include "core/GameState.h"
+#include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 #include "offers/ads/FyberController.h"
 #include "platform/Device.h"
@@ -20,8 +21,8 @@ bool HasAnyType(const Json& offer, std::initializer_list<OfferType> wanted) {
 
 bool IsFreeApp(const Json& offer) {
     return HasAnyType(offer, {Free}) && HasAnyType(offer, {Download}) &&
-           !HasAnyType(offer, {MobileSubscription, Shopping, InformationRequest1, InformationRequest2, DataGeneration,
-                               Dating});
+           !HasAnyType(
+               offer, {MobileSubscription, Shopping, InformationRequest1, InformationRequest2, DataGeneration, Dating});
 }
 
 std::string RequestedTypes() {

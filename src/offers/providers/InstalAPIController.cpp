@@ -1,6 +1,7 @@
 #include "offers/providers/InstalAPIController.h"
 
 #include "core/Balancing.h"
+#include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 
 namespace Corvask {

@@ -3,6 +3,7 @@
 #include "core/Balancing.h"
 #include "core/GameState.h"
 #include "core/Helpers.h"
+#include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 
 namespace Corvask {
