@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "offers/PreOfferwallType.h"
 #include "ui/GameScreen.h"
 
 namespace Tallowfen::UI {
@@ -25,6 +26,14 @@ struct DynamicOverlayStyle {
     Vec2 ArrowPosition{0};
     float ArrowAngle = 0;
     Vec3 ArrowScale{1};
+
+    static DynamicOverlayStyle BestOffers();
+    static DynamicOverlayStyle GambleMine();
+    static DynamicOverlayStyle TutorialCompleted();
+    static DynamicOverlayStyle PayoutHint(bool hasEnoughGold);
+    static DynamicOverlayStyle FriendsInviteIntroduction();
+    static DynamicOverlayStyle ShopIntroduction();
+    static DynamicOverlayStyle Task(PreOfferwallType task);
 };
 
 }

@@ -40,6 +40,8 @@ public:
     static inline Event<OnDynamicPreOfferwallTutorialStateChangedHandler> OnDynamicPreOfferwallTutorialStateChanged;
     static inline Event<OnWholeTutorialCompletedHandler> OnWholeTutorialCompleted;
 
+    // At the app's start. A player whose progress was kept has spent the first wage and mine, so cannot begin again.
+    void StartOrResume();
     int CurrentTutorialStep() const { return currentTutorialStep; }
     void SetCurrentTutorialStep(int step);
     // Adds one to whatever the step is after the delay; never inside the call.
@@ -49,6 +51,8 @@ public:
 
     bool IsInTutorial() const { return _isGameMineTutorialStateActive || currentTutorialStep < TutorialStepEnd; }
     bool IsGameMineTutorialStateActive() const { return _isGameMineTutorialStateActive; }
+    // Frees a player who lacks the miner or the wage for it. Any later gamble game then counts.
+    void PostponeGameMineTutorial();
     bool HasCompletedWholeTutorial() const;
 
     PreOfferwallType CurrentDynamicTutorial() const { return currentDynamicTutorial; }
@@ -59,24 +63,24 @@ public:
     void ReportTutorialOfferwallUserActionOnce(const std::string& tutorialType, bool skipped);
 
     // These flags live in the store alone.
-    bool HasSeenGameMineTutorial() const;
-    void SetHasSeenGameMineTutorial(bool seen);
-    bool HasSeenTapResearchTutorial() const;
-    void SetHasSeenTapResearchTutorial(bool seen);
-    bool HasSeenOstrevelTutorial() const;
-    void SetHasSeenOstrevelTutorial(bool seen);
-    bool HasSeenVideoShowTutorial() const;
-    void SetHasSeenVideoShowTutorial(bool seen);
-    bool HasSeenFriendsInviteTutorial() const;
-    void SetHasSeenFriendsInviteTutorial(bool seen);
-    bool HasSeenTutorialEndMessage() const;
-    void SetHasSeenTutorialEndMessage(bool seen);
-    bool HasSeenShopIntroduction() const;
-    void SetHasSeenShopIntroduction(bool seen);
-    bool HasSeenFriendsInviteIntroduction() const;
-    void SetHasSeenFriendsInviteIntroduction(bool seen);
-    bool ConvertedSaveTo_v1_6_2() const;
-    void SetConvertedSaveTo_v1_6_2(bool converted);
+    bool HasSeenGameMineTutorial() const { return Store::GetBool("HasSeenGameMineTutorial"); }
+    void SetHasSeenGameMineTutorial(bool seen) { Store::SetBool("HasSeenGameMineTutorial", seen); }
+    bool HasSeenTapResearchTutorial() const { return Store::GetBool("HasSeenTapResearchTutorial"); }
+    void SetHasSeenTapResearchTutorial(bool seen) { Store::SetBool("HasSeenTapResearchTutorial", seen); }
+    bool HasSeenOstrevelTutorial() const { return Store::GetBool("HasSeenOstrevelTutorial"); }
+    void SetHasSeenOstrevelTutorial(bool seen) { Store::SetBool("HasSeenOstrevelTutorial", seen); }
+    bool HasSeenVideoShowTutorial() const { return Store::GetBool("HasSeenVideoShowTutorial"); }
+    void SetHasSeenVideoShowTutorial(bool seen) { Store::SetBool("HasSeenVideoShowTutorial", seen); }
+    bool HasSeenFriendsInviteTutorial() const { return Store::GetBool("HasSeenFriendsInviteTutorial"); }
+    void SetHasSeenFriendsInviteTutorial(bool seen) { Store::SetBool("HasSeenFriendsInviteTutorial", seen); }
+    bool HasSeenTutorialEndMessage() const { return Store::GetBool("HasSeenTutorialEndMessage"); }
+    void SetHasSeenTutorialEndMessage(bool seen) { Store::SetBool("HasSeenTutorialEndMessage", seen); }
+    bool HasSeenShopIntroduction() const { return Store::GetBool("HasSeenShopTutorial"); }
+    void SetHasSeenShopIntroduction(bool seen) { Store::SetBool("HasSeenShopTutorial", seen); }
+    bool HasSeenFriendsInviteIntroduction() const { return Store::GetBool("HasSeenFriendsInviteDescription"); }
+    void SetHasSeenFriendsInviteIntroduction(bool seen) { Store::SetBool("HasSeenFriendsInviteDescription", seen); }
+    bool ConvertedSaveTo_v1_6_2() const { return Store::GetBool("ConvertedSaveTo_v1_6_2"); }
+    void SetConvertedSaveTo_v1_6_2(bool converted) { Store::SetBool("ConvertedSaveTo_v1_6_2", converted); }
 
     void SaveValues() const;
     void LoadValues();

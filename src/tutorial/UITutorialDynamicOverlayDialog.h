@@ -53,12 +53,15 @@ private:
 
     void InitTopic(const std::string& topic, const DynamicOverlayStyle& style, DialogType typeOfDialog);
     void ShowTopic(const std::string& topic, const DynamicOverlayStyle& style);
+    void ShowGambleExplanation();
     void ShowPayoutHint();
     void PlaceForeman(const DynamicOverlayStyle& style);
     void PlaceArrow(const DynamicOverlayStyle& style);
 
     DialogType dialogType = DialogType::Overlay;
     GameScreen goToTarget = GameScreen::MainScreen;
+    // The gamble mine has been explained where the player could see it.
+    bool isGambleMineExplained = false;
 };
 
 }

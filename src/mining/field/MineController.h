@@ -13,6 +13,8 @@ namespace Tallowfen {
 class MineController : public Singleton<MineController> {
 public:
     static constexpr int maxMineId = 51;
+    // Stored: whether a tap on a running mine asks before it boosts.
+    static constexpr const char* BoostAskAgainKey = "BoostAskAgain";
 
     using OnMineUpdatedHandler = void(const MineData& mineData);
     static inline Event<OnMineUpdatedHandler> OnMineUpdated;
@@ -51,6 +53,7 @@ private:
 
     void ClearField();
     void ForceTutorialMines();
+    void StockFreeSlots();
     Routine UpdateMines();
     void ValidateMines() const;
 
@@ -59,7 +62,8 @@ private:
     Routine ShortTapDelay();
     // True when the tap is used up; otherwise the mines behind this one get their turn.
     bool TapMine(MineData& mine);
-    bool TapAvailableMine(MineData& mine, int step);
+    bool TapCollectableMine(MineData& mine);
+    bool TapAvailableMine(MineData& mine);
     void Collect(MineData& mine);
     void HandleOnGameStarted();
     void HandleOnGameFinished();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Sound/SoundId.h"
+#include "Sound/SoundIds.h"
 #include "engine/Engine.h"
 
 namespace Tallowfen {

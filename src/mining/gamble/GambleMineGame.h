@@ -31,6 +31,7 @@ private:
     Routine WaitForLoadedField();
     void HandleOnMineUpdated(const MineData& mineData);
     void HandleOnGameScreenChanged(UI::GameScreen gameScreen);
+    void HandleOnPostGameScreenChanged(UI::GameScreen gameScreen);
     void HandleOnHitInBounds(bool isInBounds);
     void HandleOnUIGambleMineQuitLeave();
 

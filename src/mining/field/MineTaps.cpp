@@ -1,0 +1,119 @@
+#include "Sound/AudioLocator.h"
+#include "core/Balancing.h"
+#include "core/server/ServerCommunicationController.h"
+#include "engine/scene/Gestures.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "integrations/AnalyticsController.h"
+#include "mining/camera/MainCamera.h"
+#include "mining/economy/Coins.h"
+#include "mining/economy/Gold.h"
+#include "mining/economy/Miner.h"
+#include "mining/field/Mine.h"
+#include "mining/field/MineController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+using Tutorial = TutorialController;
+
+constexpr SoundId CollectSounds[] = {SoundId::VoiceRealize3};
+constexpr float PauseAfterFirstGold = 3;
+
+bool TutorialAllowsTapOn(int mineId) {
+    if (Tutorial::Instance->IsGameMineTutorialStateActive()) return mineId == Tutorial::TutorialGameMineId;
+    return mineId == Tutorial::TutorialMineId ||
+           Tutorial::Instance->CurrentTutorialStep() > Tutorial::TutorialStepPayoutIntro;
+}
+
+}
+
+void MineController::MyOnTap(const Gesture& gesture) {
+    if (gesture.beganOverUi || tapDelayActive) return;
+    StartRoutine(ShortTapDelay());
+
+    for (const Collider* hit : Collider::RaycastAll(MainCamera::GetMainCamera()->ScreenPointToRay(gesture.position))) {
+        const auto* view = hit->GetNode().GetInParents<Mine>();
+        MineData* mine = view ? GetMineById(view->Id) : nullptr;
+        if (mine && TutorialAllowsTapOn(mine->Id) && TapMine(*mine)) return;
+    }
+}
+
+Routine MineController::ShortTapDelay() {
+    tapDelayActive = true;
+    co_await Wait(Balancing::Instance->TapDelay);
+    tapDelayActive = false;
+}
+
+bool MineController::TapMine(MineData& mine) {
+    Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro);
+    Tutorial::Instance->CompleteStep(Tutorial::TutorialStepTapToPlaceMiner);
+
+    if (mine.IsCanBeCollected) return TapCollectableMine(mine);
+    if (mine.IsMiningInProcess) {
+        OfferBoost(mine);
+        return true;
+    }
+    return mine.IsActive && TapAvailableMine(mine);
+}
+
+bool MineController::TapCollectableMine(MineData& mine) {
+    const int step = Tutorial::Instance->CurrentTutorialStep();
+    if (step < Tutorial::TutorialStepTapToCollectGold) {
+        // The run has ended before the boost's feedback could move the tutorial on.
+        if (step >= Tutorial::TutorialStepBoostMiner)
+            Tutorial::Instance->SetCurrentTutorialStep(Tutorial::TutorialStepTapToCollectGold);
+        return false;
+    }
+    if (step == Tutorial::TutorialStepTapToCollectGold) Tutorial::Instance->IncreaseTutorialStep(PauseAfterFirstGold);
+
+    // The refill may give the slot another kind of mine at once.
+    const bool wasGameMine = mine.IsGameMine;
+    Collect(mine);
+    if (wasGameMine) {
+        ServerCommunicationController::Instance->SendGambleEnd(0, 1);
+        Gold::AddGold(1);
+        return false;
+    }
+    ServerCommunicationController::Instance->SendEarnGoldEnd();
+    AnalyticsController::Instance->LogEvent("EarnGoldEnd");
+    return true;
+}
+
+void MineController::Collect(MineData& mine) {
+    mine.IsCanBeCollected = false;
+    mine.IsActive = false;
+    GenerateMines();
+    AudioLocator::GetAudio()->PlaySound(SoundId::PayGold);
+    AudioLocator::GetAudio()->PlaySound(Random::Pick(CollectSounds));
+    OnMineUpdated.Raise(mine);
+}
+
+bool MineController::TapAvailableMine(MineData& mine) {
+    if (!Miner::HasFreeMiners() || !Coins::HasEnoughCoins(Balancing::Instance->MinerWageInCoins)) {
+        Tutorial::Instance->PostponeGameMineTutorial();
+        return false;
+    }
+    if (mine.Id == Tutorial::TutorialMineId && Tutorial::Instance->IsInTutorial() &&
+        Tutorial::Instance->CurrentTutorialStep() >= Tutorial::TutorialStepTapToCollectGold)
+        return true;
+
+    currentSelectedMine = &mine;
+    if (mine.IsGameMine)
+        UI::UIController::Instance->OpenScreen(UI::GameScreen::GambleMineGameIntro);
+    else
+        ServerCommunicationController::Instance->SendEarnGoldStart();
+    return true;
+}
+
+void MineController::HandleOnGameStarted() {
+    tapRecognizer->SetEnabled(false);
+}
+
+void MineController::HandleOnGameFinished() {
+    tapRecognizer->SetEnabled(true);
+}
+
+}

@@ -1,0 +1,83 @@
+#include "mining/shop/IABController.h"
+
+#include "core/Balancing.h"
+#include "core/DebugController.h"
+#include "core/Helpers.h"
+#include "core/TimeController.h"
+#include "integrations/AnalyticsController.h"
+#include "mining/economy/Pickaxe.h"
+#include "mining/shop/PickaxePack.h"
+#include "platform/Push.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen {
+namespace {
+
+constexpr const char* SaveKey = "IabSaveData";
+
+}
+
+std::vector<Product> IABController::GetProducts() const {
+    std::vector<Product> products;
+    for (const PickaxePack& pack : PickaxePacks) {
+        const bool isOwned = pack.type == PickaxeType::Diamond && IsOwningNonConsumable(pack.Id());
+        for (const std::string& id : {pack.Id(), pack.Id().append(SaleSuffix)})
+            products.push_back({id, Localization::Get(id + ".price"), !isOwned});
+    }
+    return products;
+}
+
+std::optional<Product> IABController::GetProduct(const std::string& id) const {
+    for (const Product& product : GetProducts())
+        if (product.id == id) return product;
+    return std::nullopt;
+}
+
+void IABController::ApplyItem(std::string productId) {
+    if (productId.empty())
+        return DebugController::LogWarning("Purchase | Unable to ApplyItem, given ProductId is null!");
+
+    const auto pack = PickaxePack::OfItem(productId);
+    if (!pack) {
+        DebugController::LogWarning(
+            fmt::format("Purchase | ProcessPurchase: FAIL. Unrecognized product: '{0}'", productId));
+        UI::UIController::Instance->OpenScreen(UI::GameScreen::IabResult, {productId, IabResultState::Error});
+        return;
+    }
+    Pickaxe::AddPickaxe(pack->type, pack->amount);
+    isPayingUser = true;
+    UI::UIController::Instance->OpenScreen(UI::GameScreen::IabResult, {productId, IabResultState::Validated});
+    platform::Push::Get().SendTag("Purchase", "Completed");
+    AnalyticsController::Instance->LogEvent("IABPurchase", Json::Object({{"ProductId", productId}}));
+    OnPurchaseCompleted.Raise(productId);
+}
+
+bool IABController::IsOwningNonConsumable(const std::string& productId) const {
+    const auto pack = PickaxePack::OfItem(productId);
+    if (pack && pack->type == PickaxeType::Diamond) return Pickaxe::GetHighestPickaxeType() == PickaxeType::Diamond;
+    DebugController::LogWarning(fmt::format("Unable to check, if ProductId '{}' is owned by user!", productId));
+    return false;
+}
+
+bool IABController::IsSaleAvailable() const {
+    return GetTimeLeftInSale() > TimeController::NullTimeSpan;
+}
+
+TimeSpan IABController::GetTimeLeftInSale() const {
+    const DateTime now = TimeController::Instance->CurrentServerUTCTime;
+    const DateTime start = Helpers::TimeFromUnixTimestamp(Balancing::Instance->SaleStartTimeStamp);
+    const DateTime end = Helpers::TimeFromUnixTimestamp(Balancing::Instance->SaleEndTimeStamp);
+    return start < now && now < end ? end - now : TimeController::NullTimeSpan;
+}
+
+Json IABController::SaveValues() const {
+    const Json record = Json::Object({{"IsPayingUser", isPayingUser}});
+    Store::SetJson(SaveKey, record);
+    return record;
+}
+
+void IABController::LoadValues(const Json& jsonData) {
+    isPayingUser = (jsonData.Exists() ? jsonData : Store::GetJson(SaveKey)).Flag("IsPayingUser", isPayingUser);
+}
+
+}

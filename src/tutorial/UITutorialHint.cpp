@@ -1,0 +1,37 @@
+#include "tutorial/UITutorialHint.h"
+
+#include "engine/ui/Text.h"
+#include "mining/field/MineController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+
+namespace Tallowfen::UI {
+namespace {
+
+using Tutorial = TutorialController;
+
+// Null when there is nothing to say.
+const char* HintTerm() {
+    if (UIController::Instance->IsAnyUiScreenOpen() || UIController::Instance->IsAnyOverlayActive()) return nullptr;
+    if (Tutorial::Instance->IsGameMineTutorialStateActive()) return "Tutorial.Hint.Gamble";
+
+    const int step = Tutorial::Instance->CurrentTutorialStep();
+    if (step == Tutorial::TutorialStepPayoutMenuInfo) return "Tutorial.Hint.Payout";
+    const MineData* mine = MineController::Instance->GetMineById(Tutorial::TutorialMineId);
+    if (!mine || step < Tutorial::TutorialStepTapToPlaceMiner || step > Tutorial::TutorialStepTapToCollectGold)
+        return nullptr;
+
+    if (mine->IsCanBeCollected) return "Tutorial.Hint.Collect";
+    if (mine->IsMiningInProcess) return "Tutorial.Hint.Boost";
+    return step < Tutorial::TutorialStepTapToCollectGold ? "Tutorial.Hint.Place" : nullptr;
+}
+
+}
+
+void UITutorialHint::Update() {
+    const char* term = HintTerm();
+    hintObjects->SetActive(term != nullptr);
+    if (term) hintText->SetTerm(term);
+}
+
+}
