@@ -1,0 +1,61 @@
+#include "scene/tutorial/DialogArranger.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tutorial/UITutorialArrow.h"
+#include "tutorial/UITutorialDynamicOverlayDialog.h"
+#include "ui/UIController.h"
+
+namespace scene {
+namespace {
+
+using namespace Tallowfen::UI;
+
+constexpr float Margin = 8;
+// The arrow is longer than this: its tip reaches into the gap.
+constexpr float ArrowRoom = 56;
+constexpr float ForemanOverlap = 12;
+
+}
+
+float DialogArranger::ForemanHeight() const {
+    const Node& foreman = dialog.minerForemanImage->GetNode();
+    return foreman.IsActive() ? foreman.Size().y * foreman.scale.y - ForemanOverlap : 0;
+}
+
+void DialogArranger::LateUpdate() {
+    Node& box = dialog.content->At(0, 0).Scaled(1);
+    dialog.minerForemanImage->SetEnabled(true);
+
+    const UIController& ui = *UIController::Instance;
+    const float half = Canvas::Size().y / 2;
+    const auto halves = ui.panelSplitOverlay->Children();
+    const float gapTop = half - halves.front()->Size().y, gapBottom = halves.back()->Size().y - half;
+    if (dialog.tutorialArrow->IsActive() && ui.IsSplitOverlayActive() && gapTop > gapBottom)
+        StandBeside(gapTop, gapBottom);
+
+    dialog.minerForemanImage->GetNode().position.y = box.position.y + box.Size().y * box.scale.y / 2 - ForemanOverlap;
+}
+
+void DialogArranger::StandBeside(float gapTop, float gapBottom) {
+    const float half = Canvas::Size().y / 2;
+    const bool isAbove = half - gapTop >= gapBottom + half;
+    const float side = isAbove ? 1 : -1, edge = isAbove ? gapTop : gapBottom;
+    const float room = half - side * edge - Margin;
+
+    Node& box = *dialog.content;
+    box.Scaled(std::clamp((room - Margin) / box.Size().y, 0.6f, 1.0f));
+    const float height = box.Size().y * box.scale.y;
+    const bool foremanFits = room >= height + ArrowRoom + ForemanHeight();
+    dialog.minerForemanImage->SetEnabled(foremanFits);
+    const float wanted = std::max(ArrowRoom, !isAbove && foremanFits ? ForemanHeight() : 0);
+    const float distance = std::min(wanted, room - height);
+
+    const float origin = GetNode().position.y;
+    box.At(0, edge + side * (distance + height / 2) - origin);
+    const float arrowX = foremanFits && dialog.minerForemanImage->GetNode().position.x > 0 ? -190 : 190;
+    dialog.tutorialArrow->At(arrowX, edge + side * 20 - origin).Scaled(1).Rotated(0, 0, 0);
+    dialog.tutorialArrow->GetInChildren<UITutorialArrow>()->GetNode().rotation.z = isAbove ? 0 : 180;
+}
+
+}
