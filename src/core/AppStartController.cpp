@@ -134,7 +134,7 @@ Routine AppStartController::EnterGame() {
     co_await Wait(ShortPause);
 
     if (TutorialController::Instance->IsInTutorial()) {
-        TutorialController::Instance->SetCurrentTutorialStep(TutorialController::TutorialStepWelcome);
+        TutorialController::Instance->StartOrResume();
         co_return;
     }
     Corvask::SeasonChallengeController::CheckUpdateLottery(Balancing::Instance->SeasonChallengeUpdateForcedOnAppStart);
