@@ -6,6 +6,7 @@
 inline namespace engine {
 
 void CallAtEndOfEveryRun(std::function<void()> reset);
+void ResetPerRunState();
 
 // Static state that returns to its first value when the game shuts down, so that one process can start the game
 // again and again. Every static variable that changes is one of these:

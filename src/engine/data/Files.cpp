@@ -1,0 +1,36 @@
+#include "engine/data/Files.h"
+
+#include <fstream>
+#include <sstream>
+
+inline namespace engine {
+
+namespace fs = std::filesystem;
+
+const fs::path& ShareFolder() {
+    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+    return folder;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || fs::is_directory(file, error)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool WriteFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path unfinished = file.string() + ".tmp";
+    std::ofstream stream(unfinished, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) return false;
+    fs::rename(unfinished, file, error);
+    return !error;
+}
+
+}
