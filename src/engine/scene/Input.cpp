@@ -29,6 +29,7 @@ PerRun<InputState> input;
 
 // While the app is covered only the cover takes touches.
 Node* NodeAt(Vec2 screenPoint) {
+    Canvas::ForceUpdate();
     Node* hit = Canvas::Instance ? Canvas::Instance->HitTest(screenPoint) : nullptr;
     return hit && !hit->IsFrozen() ? hit : nullptr;
 }

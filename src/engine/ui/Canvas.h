@@ -27,6 +27,8 @@ public:
     // Makes every position and size on the canvas current, its place in the world included.
     static void ForceUpdate();
 
+    // The upright box around a transformed rectangle.
+    static Rect BoundsOf(const Rect& rect, const Mat4& matrix);
     // From a node's own space into the canvas's, and the box around its rectangle there.
     Mat4 ToCanvas(const Node& node) const;
     Rect Bounds(const Node& node) const;

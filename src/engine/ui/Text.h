@@ -10,6 +10,11 @@ inline namespace engine {
 enum class Font { Body, BodyBold, Heading };
 enum class Align { Start, Center, End };
 
+// How much of the spare room lies before the thing that is aligned.
+constexpr float AlignedShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 struct TextStyle {
     Font font = Font::Body;
     float size = 22;

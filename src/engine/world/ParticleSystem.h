@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -71,7 +72,7 @@ private:
     std::vector<Particle> particles;
     bool playing = false;
     float time = 0, owed = 0;
-    Vec3 lastOrigin{0};
+    std::optional<Vec3> lastOrigin;
 };
 
 }

@@ -1,0 +1,144 @@
+#include "engine/render/Textures.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "engine/base/Clock.h"
+#include "engine/ui/Typeface.h"
+
+inline namespace engine {
+namespace {
+
+// A drawing is rasterised at sizes this many to a doubling, so that it is sharp and yet not drawn anew at each size.
+constexpr float SizesPerDoubling = 4;
+constexpr float MaxMagnification = 4, MaxDrawingSide = 2600;
+
+GLuint MakeTexture(int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+Region OwnTexture(const Bitmap& bitmap) {
+    return {MakeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {{0, 1}, {1, 0}}};
+}
+
+// With its edge pixels repeated once, so that filtering takes nothing from a neighbour in the atlas.
+Bitmap WithRim(const Bitmap& inner) {
+    Bitmap outer{inner.width + 2, inner.height + 2, {}};
+    outer.pixels.reserve(std::size_t(outer.width) * outer.height * 4);
+    const std::ptrdiff_t stride = std::ptrdiff_t(inner.width) * 4;
+    for (int y = -1; y <= inner.height; ++y) {
+        const auto row = inner.pixels.begin() + std::clamp(y, 0, inner.height - 1) * stride;
+        outer.pixels.insert(outer.pixels.end(), row, row + 4);
+        outer.pixels.insert(outer.pixels.end(), row, row + stride);
+        outer.pixels.insert(outer.pixels.end(), row + stride - 4, row + stride);
+    }
+    return outer;
+}
+
+}
+
+Textures::~Textures() {
+    Clear();
+    for (const auto& entry : decoded)
+        for (const auto& frame : entry.second.frames) glDeleteTextures(1, &frame.second.texture);
+}
+
+void Textures::Clear() {
+    glDeleteTextures(1, &atlas);
+    glDeleteTextures(GLsizei(ownTextures.size()), ownTextures.data());
+    ownTextures.clear();
+    shelves.clear();
+    drawings.clear();
+    glyphs.clear();
+}
+
+void Textures::BeginFrame(float pixelsPerUnit) {
+    std::erase_if(decoded, [](const auto& entry) {
+        if (!entry.second.picture.expired()) return false;
+        for (const auto& frame : entry.second.frames) glDeleteTextures(1, &frame.second.texture);
+        return true;
+    });
+    if (scale == pixelsPerUnit && !atlasIsFull) return;
+    Clear();
+    scale = pixelsPerUnit;
+    atlasIsFull = false;
+    atlasSize = scale > 1.3f ? 4096 : 2048;
+    atlas = MakeTexture(atlasSize, atlasSize, nullptr);
+    white = Place({1, 1, {255, 255, 255, 255}});
+}
+
+Region Textures::Of(const Sprite& sprite, float magnification) {
+    if (!sprite) return white;
+    const Picture& picture = *sprite.GetPicture();
+    if (!picture.frames.empty()) {
+        Decoded& entry = decoded[&picture];
+        entry.picture = sprite.GetPicture();
+        const auto [frame, isNew] = entry.frames.try_emplace(picture.FrameAt(Clock::Elapsed()));
+        if (isNew) frame->second = OwnTexture(picture.frames[frame->first].bitmap);
+        return frame->second;
+    }
+
+    const float wanted = std::clamp(magnification, 0.1f, MaxMagnification);
+    const int step = int(std::ceil(std::log2(wanted) * SizesPerDoubling - 0.3f));
+    const auto [entry, isNew] = drawings.try_emplace({&picture, step});
+    if (isNew) {
+        const float longest = std::max(picture.size.x, picture.size.y);
+        const float factor = std::min(scale * std::exp2(float(step) / SizesPerDoubling), MaxDrawingSide / longest);
+        const float width = std::ceil(picture.size.x * factor);
+        const Bitmap bitmap = picture.Rasterise(int(width));
+        Region& region = entry->second = Place(bitmap);
+        // The bitmap is rounded up to whole pixels, and the drawing ends a little before.
+        const Vec2 used = picture.size * (width / picture.size.x) / glm::max(Vec2(bitmap.width, bitmap.height), 1.0f);
+        region.uv.max.x = Lerp(region.uv.min.x, region.uv.max.x, Clamp01(used.x));
+        region.uv.min.y = Lerp(region.uv.max.y, region.uv.min.y, Clamp01(used.y));
+    }
+    return entry->second;
+}
+
+const Textures::Glyph& Textures::Of(Font font, char32_t letter, int pixelSize, float outlinePixels) {
+    const auto halfPixels = std::uint64_t(std::lround(outlinePixels * 2));
+    const auto key = std::uint64_t(font) << 60 | halfPixels << 48 | std::uint64_t(pixelSize) << 32 | letter;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (isNew) {
+        const auto [bitmap, offset] = Typeface::Rasterise(font, letter, pixelSize, float(halfPixels) / 2);
+        entry->second = {Place(bitmap), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
+    }
+    return entry->second;
+}
+
+Region Textures::Place(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    if (std::max(bitmap.width, bitmap.height) <= atlasSize / 8) {
+        if (const auto region = PlaceInAtlas(WithRim(bitmap))) return *region;
+        atlasIsFull = true;
+    }
+    const Region region = OwnTexture(bitmap);
+    ownTextures.push_back(region.texture);
+    return region;
+}
+
+std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap) {
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+        return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= atlasSize;
+    });
+    if (shelf == shelves.end()) {
+        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (bitmap.height + 7) / 8 * 8, 0};
+        if (next.y + next.height > atlasSize) return std::nullopt;
+        shelf = shelves.insert(shelf, next);
+    }
+    const int x = std::exchange(shelf->used, shelf->used + bitmap.width), y = shelf->y;
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto size = float(atlasSize);
+    return Region{atlas, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
+}
+
+}

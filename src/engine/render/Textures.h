@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+inline namespace engine {
+
+struct Bitmap;
+
+// A picture's place in a texture. The rectangle's min is the picture's bottom left.
+struct Region {
+    unsigned texture = 0;
+    Rect uv;
+};
+
+// Puts sprites and glyphs on the graphics card as they are first drawn. Small ones share one atlas, so that a whole
+// screen takes a few draw calls.
+class Textures {
+public:
+    struct Glyph {
+        Region region;
+        // From the pen, in pixels.
+        Rect box;
+    };
+
+    Textures() = default;
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+    ~Textures();
+
+    // Frees what is no longer held, and starts over when the atlas ran full or the screen's scale changed.
+    void BeginFrame(float pixelsPerUnit);
+
+    // `magnification` is how much larger than its own size the sprite is drawn. No sprite gives plain white.
+    Region Of(const Sprite& sprite, float magnification);
+    const Glyph& Of(Font font, char32_t letter, int pixelSize, float outlinePixels);
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Decoded {
+        std::weak_ptr<Picture> picture;
+        std::map<std::size_t, Region> frames;
+    };
+
+    void Clear();
+    Region Place(const Bitmap& bitmap);
+    std::optional<Region> PlaceInAtlas(const Bitmap& bitmap);
+
+    float scale = 0;
+    unsigned atlas = 0;
+    int atlasSize = 0;
+    bool atlasIsFull = false;
+    std::vector<Shelf> shelves;
+    std::vector<unsigned> ownTextures;
+    Region white;
+    std::map<std::pair<const Picture*, int>, Region> drawings;
+    std::map<const Picture*, Decoded> decoded;
+    std::unordered_map<std::uint64_t, Glyph> glyphs;
+};
+
+}

@@ -1,0 +1,172 @@
+#include "engine/ui/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <optional>
+#include <span>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/ui/Picture.h"
+
+inline namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
+
+constexpr std::int64_t MaxSide = 4096, MaxPixels = 8 << 20;
+
+Stream StreamOf(std::string_view bytes) {
+    return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+Bitmap ToBitmap(SDL_Surface* source) {
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) return {};
+    Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w) * rgba->h * 4)};
+    const auto* in = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        for (std::size_t c = i; c < i + 3; ++c) bitmap.pixels[c] = std::uint8_t((in[c] * in[i + 3] + 127) / 255);
+        bitmap.pixels[i + 3] = in[i + 3];
+    }
+    return bitmap;
+}
+
+std::istringstream RootAttribute(const std::string& svg, const std::string& name) {
+    const auto root = svg.find("<svg"), at = svg.find(name + "=\"", root);
+    return std::istringstream(at < svg.find('>', root) ? svg.substr(at + name.size() + 2, 40) : "");
+}
+
+std::shared_ptr<Picture> ReadDrawing(const std::string& path) {
+    auto svg = ReadFile(ShareFolder() / "assets/sprites" / (path + ".svg"));
+    if (!svg) return nullptr;
+    auto picture = std::make_shared<Picture>(Picture{.path = path, .svg = std::move(*svg)});
+    Insets& border = picture->border;
+    RootAttribute(picture->svg, " width") >> picture->size.x;
+    RootAttribute(picture->svg, " height") >> picture->size.y;
+    RootAttribute(picture->svg, "data-slice") >> border.left >> border.top >> border.right >> border.bottom;
+    return picture->size.x > 0 && picture->size.y > 0 ? picture : nullptr;
+}
+
+const std::shared_ptr<Picture>& Drawing(std::string_view path) {
+    static std::map<std::string, std::shared_ptr<Picture>, std::less<>> drawings;
+    const auto known = drawings.find(path);
+    return known != drawings.end() ? known->second : drawings.emplace(path, ReadDrawing(std::string(path))).first->second;
+}
+
+// What a file claims to hold, read before the decoder is allowed to allocate any of it. All 0 when it makes no sense.
+class Claim {
+public:
+    std::int64_t width = 0, height = 0, frames = 1;
+
+    explicit Claim(std::string_view file) : bytes(file) {
+        if (bytes.starts_with("\x89PNG")) {
+            width = BigEndian(16) << 16 | BigEndian(18);
+            height = BigEndian(20) << 16 | BigEndian(22);
+        } else if (bytes.starts_with("\xFF\xD8")) {
+            ReadJpeg();
+        } else if (bytes.starts_with("GIF8")) {
+            ReadGif();
+        }
+    }
+
+    bool IsReasonable() const {
+        return width > 0 && height > 0 && frames > 0 && std::max({width, height, frames}) <= MaxSide &&
+               width * height * frames <= MaxPixels;
+    }
+
+private:
+    std::int64_t Byte(std::size_t at) const { return at < bytes.size() ? std::uint8_t(bytes[at]) : 0; }
+    std::int64_t BigEndian(std::size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
+    std::int64_t LittleEndian(std::size_t at) const { return Byte(at + 1) << 8 | Byte(at); }
+    std::size_t PaletteSize(std::size_t flagsAt) const { return Byte(flagsAt) & 0x80 ? 6 << (Byte(flagsAt) & 7) : 0; }
+
+    void ReadJpeg() {
+        std::size_t at = 2;
+        while (Byte(at) == 0xFF && (Byte(at + 1) < 0xC0 || Byte(at + 1) > 0xC2)) at += 2 + BigEndian(at + 2);
+        if (Byte(at) != 0xFF) return;
+        height = BigEndian(at + 5);
+        width = BigEndian(at + 7);
+    }
+
+    void ReadGif() {
+        width = LittleEndian(6);
+        height = LittleEndian(8);
+        frames = 0;
+        std::size_t at = 13 + PaletteSize(10);
+        for (; Byte(at) == ',' || Byte(at) == '!'; ++at) {
+            if (Byte(at) == ',') {
+                // The decoder takes the first frame's size for that of all.
+                const auto frameWidth = LittleEndian(at + 5), frameHeight = LittleEndian(at + 7);
+                if (frameWidth == 0 || frameHeight == 0 || frameWidth > width || frameHeight > height) break;
+                ++frames;
+                at += 9 + PaletteSize(at + 9);
+            }
+            for (at += 2; Byte(at) != 0;) at += 1 + Byte(at);
+        }
+        if (Byte(at) != ';') frames = 0;
+    }
+
+    std::string_view bytes;
+};
+
+}
+
+Bitmap Picture::Rasterise(int width) const {
+    const Surface surface(IMG_LoadSizedSVG_RW(StreamOf(svg).get(), width, 0));
+    return ToBitmap(surface.get());
+}
+
+std::size_t Picture::FrameAt(double seconds) const {
+    double length = 0;
+    for (const Frame& frame : frames) length += frame.seconds;
+    double left = length > 0 ? std::fmod(seconds, length) : 0;
+    std::size_t index = 0;
+    while (index + 1 < frames.size() && left >= frames[index].seconds) left -= frames[index++].seconds;
+    return index;
+}
+
+Sprite Sprite::Load(std::string_view path) {
+    if (!Exists(path)) Log::Warning("No sprite '" + std::string(path) + "'");
+    return Sprite(Drawing(path));
+}
+
+bool Sprite::Exists(std::string_view path) {
+    return Drawing(path) != nullptr;
+}
+
+Sprite Sprite::Decode(std::string_view bytes) {
+    if (!Claim(bytes).IsReasonable()) return {};
+    const std::unique_ptr<IMG_Animation, void (*)(IMG_Animation*)> file(IMG_LoadAnimation_RW(StreamOf(bytes).get(), 0),
+                                                                        IMG_FreeAnimation);
+    if (!file || file->count < 1) return {};
+    auto picture = std::make_shared<Picture>();
+    picture->size = {file->w, file->h};
+    for (int i = 0; i < file->count; ++i) {
+        const int milliseconds = file->delays[i] >= 20 ? file->delays[i] : 100;
+        picture->frames.push_back({ToBitmap(file->frames[i]), float(milliseconds) / 1000});
+        if (picture->frames.back().bitmap.pixels.empty()) return {};
+    }
+    return Sprite(picture);
+}
+
+std::string Sprite::Path() const {
+    return picture ? picture->path : std::string();
+}
+
+Vec2 Sprite::Size() const {
+    return picture ? picture->size : Vec2(0);
+}
+
+Insets Sprite::Border() const {
+    return picture ? picture->border : Insets();
+}
+
+int Sprite::FrameCount() const {
+    return picture ? std::max(int(picture->frames.size()), 1) : 0;
+}
+
+}
