@@ -49,13 +49,17 @@ public:
     // The calls on platform services since the last time: {"service", "call", "args"}.
     std::vector<Json> TakeCalls();
     void Shot(const std::string& file);
+    // Made when it is first asked for; until then the drive needs no graphics at all.
+    Renderer& GetRenderer();
 
     bool HasQuit() const { return hasQuit; }
     // Saves, as closing the window does. Destroying the drive without it is like killing the game.
     void Quit();
 
 private:
-    void Step();
+    static double FrameSeconds() { return 1.0 / Application::TargetFrameRate(); }
+    void Step(double seconds = FrameSeconds());
+    void RequireForeground() const;
 
     std::unique_ptr<Window> window;
     Runtime runtime;

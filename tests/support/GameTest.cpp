@@ -1,0 +1,136 @@
+#include "support/GameTest.h"
+
+#include "core/AppStartController.h"
+#include "engine/net/Http.h"
+#include "platform/desktop/CallLog.h"
+#include "ui/UIController.h"
+
+GameTest::GameTest() {
+    options.dataFolder = folder.path / "game";
+    options.settings = Json::Parse(backEnd.SettingsJson());
+    options.seed = 1;
+    options.simulatedStart = FromUnixSeconds(StartTime);
+    Log::SetQuiet(std::getenv("TALLOWFEN_LOG") == nullptr);
+    subscriptions = {
+        Log::OnMessage.Subscribe([this](Log::Level, std::string_view message) { log.emplace_back(message); }),
+        Tallowfen::AppStartController::OnAppStartFinished.Subscribe([this] { started = true; }),
+        platform::CallLog::OnCall.Subscribe([this](auto& service, auto& call, auto& args) {
+            calls.push_back(Json::Object({{"service", service}, {"call", call}, {"args", args}}));
+        })};
+}
+
+GameTest::~GameTest() {
+    // Whatever a test walks through, all of it has its texts, pictures and sounds.
+    for (const char* missing : {"No text for the term", "No sprite '", "No sound '", "No template '"})
+        EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith(missing))));
+}
+
+void GameTest::Launch(const Json& preset) {
+    started = false;
+    game.emplace(options, preset);
+}
+
+void GameTest::StartPastTutorial(const Json& morePreset) {
+    Json preset = Json::Object({{"TutorialStep", 14},
+                                {"AgreedPrivacyPolicyVersion", 1},
+                                {"SeasonChallengeAnnouncerSeen", 1},
+                                {"LotteryCooldownEnd", 2'000'000'000}});
+    for (const char* seen : {"ConvertedSaveTo_v1_6_2", "HasSeenGameMineTutorial", "HasSeenTapResearchTutorial",
+                             "HasSeenOstrevelTutorial", "HasSeenVideoShowTutorial", "HasSeenFriendsInviteTutorial",
+                             "HasSeenTutorialEndMessage", "HasSeenShopTutorial", "HasSeenFriendsInviteDescription"})
+        preset.Set(seen, 1);
+    for (const auto& [key, value] : morePreset.Members()) preset.Set(key, value);
+    Launch(preset);
+    WaitUntilStarted();
+}
+
+void GameTest::Restart(double secondsLater) {
+    game->Quit();
+    KillAndRestart(secondsLater);
+}
+
+void GameTest::KillAndRestart(double secondsLater) {
+    options.simulatedStart = Clock::UtcNow() + FromSeconds(secondsLater);
+    // A new run has other luck than the last.
+    options.seed = options.seed.value_or(0) + 1;
+    Launch();
+    WaitUntilStarted();
+}
+
+void GameTest::WaitUntilStarted() {
+    WaitUntil([this] { return started; }, 60);
+    WaitForReplies();
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, double limit) {
+    constexpr double Pace = 0.1;
+    for (double waited = 0; !condition(); waited += Pace) {
+        if (waited > limit) Fail("waited in vain");
+        Wait(Pace);
+    }
+}
+
+void GameTest::WaitForScreen(GameScreen screen, double limit) {
+    WaitUntil([&] { return Screen() == screen; }, limit);
+}
+
+void GameTest::WaitForReplies() {
+    // A reply is handled at the next poll, and may lead to another request. One that never comes is given up on.
+    const double giveUpAt = Clock::Elapsed() + 10;
+    for (int quietFrames = 0, frames = 0; quietFrames < 6 && Clock::Elapsed() < giveUpAt && frames < 600; ++frames) {
+        Wait(1.0 / 30);
+        quietFrames = Http::IsBusy() ? 0 : quietFrames + 1;
+    }
+}
+
+void GameTest::Tap(const std::string& target) {
+    for (int tries = 0; !CanTap(target); ++tries) {
+        if (tries == 50) Fail("no finger can reach " + target);
+        Wait(0.1);
+    }
+    game->Tap(target);
+}
+
+void GameTest::DragTo(const std::string& target) {
+    const Vec2 screen = Application::ScreenSize(), high = screen * Vec2(0.5f, 0.4f), low = screen * Vec2(0.5f, 0.6f);
+    for (const bool upwards : {true, false}) {
+        for (int drags = 0; drags < 30; ++drags) {
+            if (CanTap(target)) return;
+            game->Drag(upwards ? low : high, upwards ? high : low);
+            Wait(0.4);
+        }
+    }
+    if (!CanTap(target)) Fail("no drag leads to " + target);
+}
+
+void GameTest::Fill(const std::string& field, const std::string& text) {
+    Tap(field);
+    game->Type(text);
+}
+
+GameTest::GameScreen GameTest::Screen() const {
+    return Tallowfen::UI::UIController::Instance->CurrentGameScreen();
+}
+
+bool GameTest::CanTap(const std::string& target) const {
+    return std::ranges::any_of(game->Targets(), [&](const auto& reachable) { return reachable.name == target; });
+}
+
+bool GameTest::Sees(const std::string& piece) const {
+    return std::ranges::any_of(game->Texts(), [&](const auto& text) { return Contains(text, piece); });
+}
+
+std::vector<Json> GameTest::Calls(const std::string& service, const std::string& call) {
+    std::vector<Json> found;
+    for (const Json& entry : calls)
+        if (entry.String("service") == service && entry.String("call") == call) found.push_back(entry["args"]);
+    return found;
+}
+
+bool GameTest::Logged(const std::string& piece) const {
+    return std::ranges::any_of(log, [&](const auto& line) { return Contains(line, piece); });
+}
+
+void GameTest::Fail(const std::string& what) const {
+    throw std::runtime_error(what + "; the player sees " + game->Look().Set("mines", nullptr).Print());
+}
