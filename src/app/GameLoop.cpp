@@ -75,12 +75,15 @@ void GameLoop::Handle(const SDL_Event& event) {
             if (isFinger) Input::Release(ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: Input::Move(ToScreen(event.motion.x, event.motion.y)); break;
-        case SDL_MOUSEWHEEL: Input::Scroll(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            Input::Scroll(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event); break;
         case SDL_WINDOWEVENT:
-            runtime.SetInBackground((SDL_GetWindowFlags(window.Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+            runtime.SetInBackground(
+                (SDL_GetWindowFlags(window.Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
             break;
         default: break;
     }

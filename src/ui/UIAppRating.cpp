@@ -7,7 +7,8 @@
 
 void UIAppRating::SetStarSprites(int starIndex) {
     currentRating = starIndex;
-    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->sprite = i < starIndex ? activateStarSprite : deactivateStarSprite;
+    for (int i = 0; i < std::ssize(stars); ++i)
+        stars[i]->sprite = i < starIndex ? activateStarSprite : deactivateStarSprite;
 }
 
 void UIAppRating::ActionEvaluateRating() {

@@ -105,7 +105,8 @@ const UIController::Opener* UIController::OpenerOf(GameScreen screen) {
 }
 
 void UIController::OnEnable() {
-    ListenWhileEnabled(TutorialController::OnCurrentTutorialStepChanged, &UIController::HandleOnCurrentTutorialStepChanged);
+    ListenWhileEnabled(TutorialController::OnCurrentTutorialStepChanged,
+                       &UIController::HandleOnCurrentTutorialStepChanged);
     ListenWhileEnabled(SuperRewards::OnOfferwallClosed, &UIController::HandleOnOfferwallClosed);
     ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneSpinEnded, [this] { ShowMainScreenBeneathWheel(true); });
     ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneRewardReceived, [this] { ShowMainScreenBeneathWheel(false); });
@@ -160,15 +161,45 @@ void UIController::SetCurrentGameScreen(GameScreen screen) {
 
 // The shop's result closes itself, as do the panels that report a missing network, offer or update.
 void UIController::DisableAll() {
-    for (Node* panel : {darkBackground, panelMainscreen, panelRecruitMiner, panelPayOut, panelNotEnoughCoins,
-                        panelDailyReward, panelOfferReward, panelBoostMine, panelAllMinersAtWork, panelLoading,
-                        panelOfferwall, panelActivateNotifications, panelRating, panelUniversalOfferwall, panelExit,
-                        panelOfferwallVerification, panelVideoBoostFeedback, panelWaitingSpinner, panelFriendsInvite,
-                        panelVideoWall, panelQuiz, panelShop, panelGoogleLogin, panelSeasonChallenge,
-                        panelSeasonChallengeAnnouncer, panelSeasonChallengeEnded, panelSpecialOffer,
-                        panelWheelOfFortune, panelWheelOfFortuneExit, panelUIOverlayMessage, overlayShowOnlyButtonBar,
-                        panelSafeActivated, panelFriendInviteSuccessful, panelGambleGame, panelGambleStart,
-                        panelGambleWin, panelGambleFail, panelGambleQuit, panelPrivacyPolicy})
+    for (Node* panel : {darkBackground,
+                        panelMainscreen,
+                        panelRecruitMiner,
+                        panelPayOut,
+                        panelNotEnoughCoins,
+                        panelDailyReward,
+                        panelOfferReward,
+                        panelBoostMine,
+                        panelAllMinersAtWork,
+                        panelLoading,
+                        panelOfferwall,
+                        panelActivateNotifications,
+                        panelRating,
+                        panelUniversalOfferwall,
+                        panelExit,
+                        panelOfferwallVerification,
+                        panelVideoBoostFeedback,
+                        panelWaitingSpinner,
+                        panelFriendsInvite,
+                        panelVideoWall,
+                        panelQuiz,
+                        panelShop,
+                        panelGoogleLogin,
+                        panelSeasonChallenge,
+                        panelSeasonChallengeAnnouncer,
+                        panelSeasonChallengeEnded,
+                        panelSpecialOffer,
+                        panelWheelOfFortune,
+                        panelWheelOfFortuneExit,
+                        panelUIOverlayMessage,
+                        overlayShowOnlyButtonBar,
+                        panelSafeActivated,
+                        panelFriendInviteSuccessful,
+                        panelGambleGame,
+                        panelGambleStart,
+                        panelGambleWin,
+                        panelGambleFail,
+                        panelGambleQuit,
+                        panelPrivacyPolicy})
         panel->SetActive(false);
 }
 
@@ -296,7 +327,8 @@ void UIController::SetSplitOverlay(bool show, float topHeight, float bottomHeigh
     panelSplitOverlay->SetActive(show);
     if (!show) return;
     const bool dimsAll = topHeight <= 0 && bottomHeight <= 0;
-    panelSplitOverlay->Get<UISplitOverlay>()->SetSplit(dimsAll ? GetCanvasHeight() : topHeight, dimsAll ? 0 : bottomHeight);
+    panelSplitOverlay->Get<UISplitOverlay>()->SetSplit(dimsAll ? GetCanvasHeight() : topHeight,
+                                                       dimsAll ? 0 : bottomHeight);
 }
 
 bool UIController::IsSplitOverlayActive() const {
@@ -312,7 +344,8 @@ bool UIController::IsButtonBarMaskActive() const {
 }
 
 bool UIController::IsAnyOverlayActive() const {
-    return tutorialDynamicOverlayObjects->IsShown() || tutorialOverlayObjects->IsShown() || tutorialToolTippObjects->IsShown();
+    return tutorialDynamicOverlayObjects->IsShown() || tutorialOverlayObjects->IsShown() ||
+           tutorialToolTippObjects->IsShown();
 }
 
 float UIController::GetCanvasHeight() const {
@@ -346,15 +379,18 @@ Routine UIController::StartCheckInternetConnection() {
 
 void UIController::ShowCoinFxAnimation(Vec3 origin) {
     DestroyFlyingCoinFxTask();
-    FlyEffect(flyingCoinFx, "Prefabs/CoinReward_Fx", origin, *UISetCoinFx::Instance->coinFx, &UIController::DestroyFlyingCoinFx);
+    FlyEffect(flyingCoinFx, "Prefabs/CoinReward_Fx", origin, *UISetCoinFx::Instance->coinFx,
+              &UIController::DestroyFlyingCoinFx);
 }
 
 void UIController::ShowGoldFxAnimation(Vec3 origin) {
     DestroyFlyingGoldFxTask();
-    FlyEffect(flyingGoldFx, "Prefabs/GoldReward_Fx", origin, *UISetGoldFx::Instance->goldFx, &UIController::DestroyFlyingGoldFx);
+    FlyEffect(flyingGoldFx, "Prefabs/GoldReward_Fx", origin, *UISetGoldFx::Instance->goldFx,
+              &UIController::DestroyFlyingGoldFx);
 }
 
-void UIController::FlyEffect(Handle<Node>& effect, const char* path, Vec3 origin, const Node& counter, void (UIController::*landed)()) {
+void UIController::FlyEffect(Handle<Node>& effect, const char* path, Vec3 origin, const Node& counter,
+                             void (UIController::*landed)()) {
     effect = Application::Root().Instantiate([&](Node& root) {
         Templates::Load(path)(root);
         root.At(origin);

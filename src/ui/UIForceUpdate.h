@@ -5,5 +5,5 @@
 // Stops a version that is too old. Its one button leads to the store.
 class UIForceUpdate : public Component {
 public:
-void ActionOpenStore();
+    void ActionOpenStore();
 };

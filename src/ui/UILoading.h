@@ -7,11 +7,11 @@ namespace Tallowfen::UI {
 // Follows the start's progress with a bar.
 class UILoading : public Component {
 public:
-Image* fillImage = nullptr;
+    Image* fillImage = nullptr;
 
 private:
-void OnEnable() override;
-void HandleOnAppStartProgressChanged(float progress);
+    void OnEnable() override;
+    void HandleOnAppStartProgressChanged(float progress);
 };
 
 }

@@ -7,7 +7,7 @@ namespace Tallowfen::UI {
 // Says that the network is gone. If it still is, the watchdog brings the panel straight back.
 class UINoInternetConnection : public Component {
 public:
-void ActionReconnect();
+    void ActionReconnect();
 };
 
 }

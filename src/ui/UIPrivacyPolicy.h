@@ -7,13 +7,13 @@ namespace Tallowfen::UI {
 // Nobody plays without agreeing. Declining stores nothing, so the next start asks again.
 class UIPrivacyPolicy : public Component {
 public:
-Text* textContent = nullptr;
+    Text* textContent = nullptr;
 
-void ActionAccept();
-void ActionDecline();
+    void ActionAccept();
+    void ActionDecline();
 
 private:
-void OnCreate() override;
+    void OnCreate() override;
 };
 
 }

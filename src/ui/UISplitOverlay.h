@@ -7,13 +7,13 @@ namespace Tallowfen::UI {
 // Dims the screen from the top and from the bottom, and leaves a band between them clear.
 class UISplitOverlay : public Component {
 public:
-Node* OverlayTop = nullptr;
-Node* OverlayBottom = nullptr;
+    Node* OverlayTop = nullptr;
+    Node* OverlayBottom = nullptr;
 
-void SetSplit(float topHeight, float bottomHeight) {
-OverlayTop->sizeDelta.y = topHeight;
-OverlayBottom->sizeDelta.y = bottomHeight;
-}
+    void SetSplit(float topHeight, float bottomHeight) {
+        OverlayTop->sizeDelta.y = topHeight;
+        OverlayBottom->sizeDelta.y = bottomHeight;
+    }
 };
 
 }

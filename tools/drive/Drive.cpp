@@ -18,7 +18,9 @@
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
 #include "platform/desktop/CallLog.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopPush.h"
 #include "scene/GameScene.h"
 #include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
@@ -66,8 +68,10 @@ std::optional<Vec2> Reach(const Collider& collider) {
     const Camera& camera = *MainCamera::GetMainCamera();
     if (collider.targetName.empty() || !camera.IsEnabled() || Application::IsCovered()) return std::nullopt;
     for (const Vec2 aim : Aims) {
-        const Vec3 point = camera.WorldToScreenPoint(collider.GetNode().TransformPoint(collider.center + Vec3(aim, 0) * collider.size));
-        if (IsOnScreen(point) && !Canvas::Instance->HitTest(point) && Collider::Raycast(camera.ScreenPointToRay(point)) == &collider)
+        const Vec3 point = camera.WorldToScreenPoint(
+            collider.GetNode().TransformPoint(collider.center + Vec3(aim, 0) * collider.size));
+        if (IsOnScreen(point) && !Canvas::Instance->HitTest(point) &&
+            Collider::Raycast(camera.ScreenPointToRay(point)) == &collider)
             return Vec2(point);
     }
     return std::nullopt;
@@ -88,7 +92,10 @@ bool IsVisible(const Text& text) {
 }
 
 const char* StateOf(const MineData& mine) {
-    return mine.IsCanBeCollected ? "collectable" : mine.IsMiningInProcess ? "running" : mine.IsActive ? "available" : "free";
+    return mine.IsCanBeCollected    ? "collectable"
+           : mine.IsMiningInProcess ? "running"
+           : mine.IsActive          ? "available"
+                                    : "free";
 }
 
 }
@@ -230,11 +237,11 @@ void Drive::SetOnline(bool online) {
 }
 
 void Drive::Push(const Json& additionalData) {
-    (void)additionalData;
+    platform::DesktopPush::Instance->Open(additionalData);
 }
 
 void Drive::Attribute(const Json& attribution) {
-    (void)attribution;
+    platform::DesktopAttribution::Instance->Deliver({attribution.String("network"), attribution.String("clickLabel")});
 }
 
 std::vector<Json> Drive::TakeCalls() {

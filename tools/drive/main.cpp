@@ -22,11 +22,12 @@ int main(int argc, char** argv) {
         std::uint64_t seed = 1;
         std::int64_t now = ToUnixSeconds(Clock::UtcNow());
         std::string presetFile;
-        auto options = ReadOptions(argc, argv, "Plays Tallowfen without a window, a command a line", [&](CLI::App& app) {
-            app.add_option("--seed", seed, "Decides all chance");
-            app.add_option("--now", now, "The device's clock at the start")->type_name("UNIX_SECONDS");
-            app.add_option("--preset", presetFile, "Stored keys to write before the start")->type_name("FILE");
-        });
+        auto options =
+            ReadOptions(argc, argv, "Plays Tallowfen without a window, a command a line", [&](CLI::App& app) {
+                app.add_option("--seed", seed, "Decides all chance");
+                app.add_option("--now", now, "The device's clock at the start")->type_name("UNIX_SECONDS");
+                app.add_option("--preset", presetFile, "Stored keys to write before the start")->type_name("FILE");
+            });
         if (!options) return;
         options->seed = seed;
         options->simulatedStart = FromUnixSeconds(now);

@@ -45,7 +45,8 @@ void AudioOutput::Open(Kind kind) {
     output->isLoopback = kind == Kind::Loopback;
     output->device.reset(output->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (output->device)
-        output->context.reset(alcCreateContext(output->device.get(), output->isLoopback ? LoopbackFormat.data() : nullptr));
+        output->context.reset(
+            alcCreateContext(output->device.get(), output->isLoopback ? LoopbackFormat.data() : nullptr));
     if (output->context && alcMakeContextCurrent(output->context.get()))
         *current = output;
     else

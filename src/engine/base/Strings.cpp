@@ -97,7 +97,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         }
         char32_t code = lead & (0x7F >> length);
         int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) code = code << 6 | (text[i++] & 0x3F);
+        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
+            code = code << 6 | (text[i++] & 0x3F);
         const bool valid = read == length && code >= Smallest[length] && code <= 0x10FFFF && code >> 11 != 0x1B;
         decoded += valid ? code : Replacement;
     }

@@ -24,7 +24,9 @@ void PrintTo(std::string& out, const Json& json) {
         case Json::Kind::Null: out += "null"; break;
         case Json::Kind::Bool: out += json.AsFlag() ? "true" : "false"; break;
         case Json::Kind::Integer: out += std::to_string(json.AsInt64()); break;
-        case Json::Kind::Real: out += std::isfinite(json.AsNumber()) ? fmt::format("{}", json.AsNumber()) : "null"; break;
+        case Json::Kind::Real:
+            out += std::isfinite(json.AsNumber()) ? fmt::format("{}", json.AsNumber()) : "null";
+            break;
         case Json::Kind::String: out += quoted(json.AsString()); break;
         case Json::Kind::Array:
             out += '[';

@@ -46,7 +46,8 @@ Json Settings::Read(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("the settings file {} is not a JSON object", file.string()));
     for (const auto& [key, value] : settings.Members())
         if (const char* wanted = Complaint(key, value))
-            throw std::runtime_error(fmt::format("in the settings file {}, \"{}\" must be {}", file.string(), key, wanted));
+            throw std::runtime_error(
+                fmt::format("in the settings file {}, \"{}\" must be {}", file.string(), key, wanted));
     return settings;
 }
 

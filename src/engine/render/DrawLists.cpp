@@ -37,7 +37,8 @@ Mat4 Projection(const Camera& camera) {
 // A bit for each side of the view that the point lies beyond.
 int SidesBeyond(Vec3 point, Vec2 half) {
     const Vec2 edge = half * point.z;
-    return int(point.x < -edge.x) | int(point.x > edge.x) << 1 | int(point.y < -edge.y) << 2 | int(point.y > edge.y) << 3;
+    return int(point.x < -edge.x) | int(point.x > edge.x) << 1 | int(point.y < -edge.y) << 2 |
+           int(point.y > edge.y) << 3;
 }
 
 bool IsInView(Vec3 center, float radius, Vec2 half, float farPlane) {

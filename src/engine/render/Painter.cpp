@@ -19,9 +19,10 @@ void Painter::SetShimmer(const Rect& area, float place) {
 }
 
 void Painter::DrawQuad(const Region& region, const Rect& area, const Rect& part, Color color) {
-    DrawCorners(region,
-                {Vec3(area.min, 0), Vec3(area.min.x, area.max.y, 0), Vec3(area.max, 0), Vec3(area.max.x, area.min.y, 0)},
-                {part.min, Vec2(part.min.x, part.max.y), part.max, Vec2(part.max.x, part.min.y)}, color);
+    DrawCorners(
+        region,
+        {Vec3(area.min, 0), Vec3(area.min.x, area.max.y, 0), Vec3(area.max, 0), Vec3(area.max.x, area.min.y, 0)},
+        {part.min, Vec2(part.min.x, part.max.y), part.max, Vec2(part.max.x, part.min.y)}, color);
 }
 
 void Painter::DrawCorners(const Region& region, const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& shares,

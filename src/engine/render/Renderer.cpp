@@ -242,7 +242,8 @@ bool Renderer::SavePng(const std::string& file) const {
     if (!surface) return false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, parts->picture->framebuffer);
     auto* row = static_cast<std::uint8_t*>(surface->pixels);
-    for (int y = size.y - 1; y >= 0; --y, row += surface->pitch) glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row);
+    for (int y = size.y - 1; y >= 0; --y, row += surface->pitch)
+        glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row);
     return IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

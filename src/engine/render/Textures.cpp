@@ -130,13 +130,15 @@ std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap) {
         return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= atlasSize;
     });
     if (shelf == shelves.end()) {
-        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (bitmap.height + 7) / 8 * 8, 0};
+        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (bitmap.height + 7) / 8 * 8,
+                         0};
         if (next.y + next.height > atlasSize) return std::nullopt;
         shelf = shelves.insert(shelf, next);
     }
     const int x = std::exchange(shelf->used, shelf->used + bitmap.width), y = shelf->y;
     glBindTexture(GL_TEXTURE_2D, atlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
     const auto size = float(atlasSize);
     return Region{atlas, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
 }

@@ -15,8 +15,10 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool started = SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself, SDL settles for a window that nobody can see.
-    const bool unseen = started && std::string(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER");
-    if (kind == Kind::OnScreen && (!started || unseen)) throw std::runtime_error("there is no display to open a window on");
+    const bool unseen =
+        started && std::string(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER");
+    if (kind == Kind::OnScreen && (!started || unseen))
+        throw std::runtime_error("there is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

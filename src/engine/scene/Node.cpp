@@ -57,7 +57,8 @@ void Node::DestroyChildren() {
 
 void Node::DestroyComponents() {
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->Destroy(); // NOLINT(modernize-loop-convert)
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->DestroyComponents(); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->DestroyComponents(); // NOLINT(modernize-loop-convert)
 }
 
 std::unique_ptr<Node> Node::Detach() {

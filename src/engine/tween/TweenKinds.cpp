@@ -85,9 +85,8 @@ auto Writer(T& field) {
 
 template <class Get, class Set, class T>
 Tween Tween::Between(Object& target, Get get, Set set, T to, float seconds) {
-    return Start(target, seconds, [get, set, to] {
-        return [from = get(), set, to](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
-    });
+    return Start(target, seconds,
+                 [get, set, to] { return [from = get(), set, to](float t) { set(t == 1 ? to : Lerp(from, to, t)); }; });
 }
 
 Tween Tween::To(Object& target, float& field, float value, float seconds) {
@@ -133,7 +132,8 @@ Tween Tween::LocalMoveY(Node& node, float localY, float seconds) {
 }
 
 Tween Tween::AnchorPos(Node& node, Vec2 anchoredPosition, float seconds) {
-    return Between(node, Reader(node.position), Writer(node.position), Vec3(anchoredPosition, node.position.z), seconds);
+    return Between(node, Reader(node.position), Writer(node.position), Vec3(anchoredPosition, node.position.z),
+                   seconds);
 }
 
 Tween Tween::AnchorPosX(Node& node, float anchoredX, float seconds) {

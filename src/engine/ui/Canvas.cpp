@@ -15,7 +15,8 @@ namespace {
 bool StopsTouches(const std::unique_ptr<Component>& component) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (dynamic_cast<const ScrollView*>(component.get())) return true;
-    return component->IsEnabled() && (graphic ? graphic->raycastTarget : dynamic_cast<const Control*>(component.get()) != nullptr);
+    return component->IsEnabled() &&
+           (graphic ? graphic->raycastTarget : dynamic_cast<const Control*>(component.get()) != nullptr);
 }
 
 // The point is in the space of the node's parent.

@@ -18,10 +18,12 @@ Vec2 PointIn(const Rect& area, Vec2 share) {
 }
 
 // Draws what lies inside `keep` of a part of the picture laid over `area`.
-void DrawCropped(Painter& painter, const Region& region, const Rect& area, const Rect& part, const Rect& keep, Color color) {
+void DrawCropped(Painter& painter, const Region& region, const Rect& area, const Rect& part, const Rect& keep,
+                 Color color) {
     const Rect kept = area.Intersection(keep);
     if (kept.IsEmpty()) return;
-    painter.DrawQuad(region, kept, {PointIn(part, ShareOf(area, kept.min)), PointIn(part, ShareOf(area, kept.max))}, color);
+    painter.DrawQuad(region, kept, {PointIn(part, ShareOf(area, kept.min)), PointIn(part, ShareOf(area, kept.max))},
+                     color);
 }
 
 void DrawSector(Painter& painter, const Region& region, const Rect& area, float amount, Color color) {

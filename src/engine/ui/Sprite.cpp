@@ -54,7 +54,8 @@ std::shared_ptr<Picture> ReadDrawing(const std::string& path) {
 const std::shared_ptr<Picture>& Drawing(std::string_view path) {
     static std::map<std::string, std::shared_ptr<Picture>, std::less<>> drawings;
     const auto known = drawings.find(path);
-    return known != drawings.end() ? known->second : drawings.emplace(path, ReadDrawing(std::string(path))).first->second;
+    return known != drawings.end() ? known->second
+                                   : drawings.emplace(path, ReadDrawing(std::string(path))).first->second;
 }
 
 // What a file claims to hold, read before the decoder is allowed to allocate any of it. All 0 when it makes no sense.

@@ -17,10 +17,9 @@ constexpr float LineHeight = 1.2f, ShrinkStep = 0.05f;
 constexpr std::size_t MaxBytes = 20'000;
 
 std::optional<Color> ParseColor(const std::string& name) {
-    static const std::map<std::string, std::uint32_t> named{{"red", 0xF03A2E},    {"green", 0x3E9B2A},
-                                                            {"blue", 0x2F7FD6},   {"yellow", 0xFFD83A},
-                                                            {"orange", 0xF59A23}, {"white", 0xFFFFFF},
-                                                            {"black", 0x000000}};
+    static const std::map<std::string, std::uint32_t> named{
+        {"red", 0xF03A2E},    {"green", 0x3E9B2A}, {"blue", 0x2F7FD6}, {"yellow", 0xFFD83A},
+        {"orange", 0xF59A23}, {"white", 0xFFFFFF}, {"black", 0x000000}};
     if (named.contains(name)) return Color::Hex(named.at(name));
     std::uint32_t rgb = 0;
     if (name.size() < 7 || name[0] != '#' || std::from_chars(&name[1], &name[7], rgb, 16).ptr != &name[7]) return {};

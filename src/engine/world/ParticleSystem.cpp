@@ -20,7 +20,8 @@ Vec3 DirectionWithin(Vec3 axis, float spread, bool flat) {
     if (flat) return Transformed(RotationMatrix({0, 0, Random::Range(-spread, spread)}), axis);
     const Vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
     const float along = Random::Range(std::cos(glm::radians(spread)), 1.0f), turn = glm::radians(Draw({0, 360}));
-    return axis * along + (side * std::cos(turn) + glm::cross(axis, side) * std::sin(turn)) * std::sqrt(1 - along * along);
+    return axis * along +
+           (side * std::cos(turn) + glm::cross(axis, side) * std::sin(turn)) * std::sqrt(1 - along * along);
 }
 
 // The node's place on the canvas, or else in the world: what a trail stays behind in.

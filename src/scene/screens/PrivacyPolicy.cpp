@@ -17,7 +17,8 @@ Node& BuildPrivacyPolicy(Node& canvas) {
     policy.textContent = &kit::Paragraph(list.content, "PrivacyPolicy.Text", kit::LeftAligned(kit::BodyStyle(18)));
 
     dialog.AddButton("PrivacyPolicy.Accept", BIND(policy, UIPrivacyPolicy::ActionAccept));
-    kit::LinkButton(dialog.buttons, "PrivacyPolicy.Decline", BIND(policy, UIPrivacyPolicy::ActionDecline), kit::color::Red, 300);
+    kit::LinkButton(dialog.buttons, "PrivacyPolicy.Decline", BIND(policy, UIPrivacyPolicy::ActionDecline),
+                    kit::color::Red, 300);
     return dialog.root;
 }
 
