@@ -1,0 +1,40 @@
+#include "rewards/season/UISeasonChallenge.h"
+#include "scene/rewards/RewardScreens.h"
+#include "scene/rewards/RewardWidgets.h"
+
+namespace scene {
+
+using namespace kit;
+using Tallowfen::UI::UISeasonChallenge;
+
+Node& BuildCompactSeasonScreen(Node& canvas) {
+    auto page = Page(canvas, {.title = "SeasonChallenge.Title"});
+    auto& season = page.root.Add<UISeasonChallenge>();
+    page.AddBack(BIND(season, UISeasonChallenge::ActionClose));
+    Node& column = CentredColumn(page.body);
+
+    Node& clock = Row(Sheet(column), 104);
+    season.textTimerDays = &StatTile(clock, "", "SeasonChallenge.Time.Days", 132);
+    season.textTimerHours = &StatTile(clock, "", "SeasonChallenge.Time.Hours", 132);
+    season.textTimerMinutes = &StatTile(clock, "", "SeasonChallenge.Time.Minutes", 132);
+
+    Node& join = *(season.page1 = &Sheet(column, "picture/tickets"));
+    season.textPage1Description = &Paragraph(join, "");
+    TextButton(join, "SeasonChallenge.Page1.Button", BIND(season, UISeasonChallenge::ActionJoinChallenge),
+               {.width = 310});
+    LinkButton(join, "SeasonChallenge.Page1.Conditions",
+               BIND(season, UISeasonChallenge::ActionOpenConditionsOfParticipation));
+
+    Node& status = *(season.page2 = &Sheet(column));
+    std::tie(season.textScoreCounter, season.textWinOds) = AddSeasonStanding(status);
+    Paragraph(status, "SeasonChallenge.Page3.Desc");
+    std::tie(season.buttonFacebookShare, season.buttonWhatsAppShare, season.buttonNativeShare) = AddShareButtons(
+        status, BIND(season, UISeasonChallenge::ActionFacebookShare),
+        BIND(season, UISeasonChallenge::ActionWhatsAppShare), BIND(season, UISeasonChallenge::ActionNativeShare));
+
+    season.page3 = &Sheet(column);
+    Paragraph(*season.page3, "SeasonChallenge.Cooldown.Desc");
+    return page.root;
+}
+
+}

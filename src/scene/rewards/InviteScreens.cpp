@@ -1,0 +1,42 @@
+#include "rewards/invites/UIFriendsInvite.h"
+#include "rewards/invites/UIInviteSuccessful.h"
+#include "scene/rewards/RewardScreens.h"
+#include "scene/rewards/RewardWidgets.h"
+
+namespace scene {
+
+using namespace kit;
+using namespace Tallowfen::UI;
+
+Node& BuildInviteScreen(Node& canvas) {
+    auto page = Page(canvas, {.title = "FriendsInvite.Title"});
+    auto& invite = page.root.Add<UIFriendsInvite>();
+    page.AddBack(BIND(invite, UIFriendsInvite::ActionOnBackButtonTapped));
+    IconButton(page.header, "question", BIND(invite, UIFriendsInvite::ActionOnQuestionTapped))
+        .root.Anchored(Anchor::Right)
+        .At(-12, 5);
+
+    Node& sheet = Sheet(CentredColumn(page.body), "picture/invite");
+    Paragraph(sheet, "FriendsInvite.Desc");
+    invite.inviteLink = &Label(Panel(sheet, Surface::Inset, 0, 56), "", BodyStyle(20, color::Blue), 400, 44);
+    invite.inviteLink->readsTags = false;
+    TextButton(sheet, "FriendsInvite.Copy", BIND(invite, UIFriendsInvite::ActionOnLinkShareTapped),
+               {.tone = Tone::Plain, .width = 310});
+    std::tie(invite.facebookMessengerButton, invite.whatsAppButton, invite.nativeShareButton) =
+        AddShareButtons(sheet, BIND(invite, UIFriendsInvite::ActionOnFacebookMessengerShareTapped),
+                        BIND(invite, UIFriendsInvite::ActionOnWhatsAppShareTapped),
+                        BIND(invite, UIFriendsInvite::ActionOnNativeShareTapped));
+    return page.root;
+}
+
+Node& BuildInviteSuccessDialog(Node& canvas) {
+    auto dialog = Dialog(
+        canvas,
+        {.title = "SeasonChallenge.InviteFriends.Successful.Title", .picture = "picture/invite", .celebrates = true});
+    auto& success = dialog.root.Add<UIInviteSuccessful>();
+    success.textDescription = &dialog.text;
+    dialog.AddButton("Button.OK", BIND(success, UIInviteSuccessful::ActionClose));
+    return dialog.root;
+}
+
+}

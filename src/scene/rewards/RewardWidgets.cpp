@@ -1,0 +1,59 @@
+#include "scene/rewards/RewardWidgets.h"
+
+namespace scene {
+
+using namespace kit;
+
+Node& CentredColumn(Node& parent, float spacing) {
+    Node& column = Column(parent, spacing).Sized(484, 0);
+    ShrinkToFit(column, 28);
+    return column;
+}
+
+Node& Sheet(Node& column, const std::string& picture) {
+    Node& sheet = PanelColumn(column, Surface::Parchment, 12, 26);
+    if (!picture.empty()) Picture(sheet, picture, 220, 160);
+    return sheet;
+}
+
+GlowingButtonParts GlowingButton(Node& column, const std::string& term, Action action) {
+    Node& place = Box(column, 0, 68);
+    Node& glow = Sparkles(place, 340, 80).GetNode();
+    const auto button = TextButton(place, term, std::move(action), {.width = 310});
+    glow.MoveToFront();
+    return {button, glow};
+}
+
+std::tuple<Node*, Node*, Node*> AddShareButtons(Node& column, Action messenger, Action whatsApp, Action native) {
+    const auto add = [&](const char* term, Action action, Tone tone, const char* icon) {
+        return &TextButton(column, term, std::move(action), {.tone = tone, .icon = icon, .width = 310}).root;
+    };
+    return {add("FriendsInvite.Messenger", std::move(messenger), Tone::Plain, "mail"),
+            add("FriendsInvite.WhatsApp", std::move(whatsApp), Tone::Go, "phone"),
+            add("FriendsInvite.Native", std::move(native), Tone::Go, "share")};
+}
+
+Text& StatTile(Node& row, const std::string& icon, const std::string& captionTerm, float width) {
+    Node& tile = Panel(row, Surface::Inset, width, 104);
+    Label(tile, captionTerm, BodyStyle(19), width - 16, 28).GetNode().At(0, -29);
+    const auto amount = Amount(tile, icon, 50);
+    amount.root.At(0, 15);
+    amount.icon.GetNode().SetActive(!icon.empty());
+    return amount.value;
+}
+
+std::pair<Text*, Text*> AddSeasonStanding(Node& column) {
+    Node& row = Row(column, 104);
+    return {&StatTile(row, "gold", "SeasonChallenge.Page2.Gold", 206),
+            &StatTile(row, "ticket", "SeasonChallenge.Page2.Tickets", 206)};
+}
+
+Text& WinnerPlate(Node& column) {
+    Node& plate = Panel(column, Surface::GoldCard, 0, 84);
+    Text& name = Label(plate, "SeasonChallenge.Winner.Unknown", HeadingStyle(36), 0, 0);
+    name.GetNode().Stretched({16, 8, 16, 14});
+    name.readsTags = false;
+    return name;
+}
+
+}

@@ -1,0 +1,22 @@
+#include "rewards/specialoffer/UISpecialOffer.h"
+#include "scene/kit/Kit.h"
+#include "scene/mining/ShopEntry.h"
+#include "scene/rewards/RewardScreens.h"
+
+namespace scene {
+
+using Corvask::UI::UISpecialOffer;
+
+Node& BuildSpecialOfferDialog(Node& canvas) {
+    auto dialog = kit::Dialog(
+        canvas, {.title = "SpecialOffer.Title", .picture = "foreman/wink", .celebrates = true, .width = 504});
+    auto& offer = dialog.root.Add<UISpecialOffer>();
+    offer.descriptionText = &dialog.text;
+    offer.shopEntry = &BuildShopEntry(dialog.content);
+    offer.timerText = &kit::Counter(dialog.content, "clock", 220).value;
+    dialog.AddButton("SpecialOffer.ToShop", BIND(offer, UISpecialOffer::ActionToShop));
+    dialog.AddClose(BIND(offer, UISpecialOffer::ActionClose));
+    return dialog.root;
+}
+
+}
