@@ -3,10 +3,9 @@
 #include "rewards/payout/UIPayoutFeedback.h"
 #include "rewards/payout/UIPayoutSafeOffer.h"
 #include "rewards/payout/UISafeEntry.h"
-#include "scene/integrations/IntegrationWidgets.h"
 #include "scene/kit/Kit.h"
 #include "scene/rewards/RewardScreens.h"
-#include "tutorial/UITutorialArrow.h"
+#include "scene/tutorial/TutorialPointer.h"
 
 namespace scene {
 namespace {
@@ -43,7 +42,7 @@ void BuildOptionEntry(Node& root) {
     entry.payoutCanvasGroup = &card.Add<CanvasGroup>();
     Tappable(card, BIND(entry, UIPayoutEntry::ActionStartPayoutRequest));
 
-    entry.payoutTypeImage = &Picture(card, "", 153, 102);
+    entry.payoutTypeImage = &kit::Picture(card, "", 153, 102);
     entry.payoutTypeImage->GetNode().Anchored(Anchor::Left).At(16, 3);
     entry.payoutTypeText = &Label(card, "", LeftAligned(HeadingStyle(30)), 180, 44);
     entry.payoutTypeText->GetNode().Anchored(Anchor::TopLeft).At(186, -15);
@@ -60,7 +59,7 @@ void BuildOptionEntry(Node& root) {
 
 void BuildSafeEntry(Node& root) {
     Dress(root.Sized(0, RowHeight), Surface::GoldCard);
-    Picture(root, "picture/safe", 150, 116).GetNode().Anchored(Anchor::Left).At(16, 4);
+    kit::Picture(root, "picture/safe", 150, 116).GetNode().Anchored(Anchor::Left).At(16, 4);
     Label(root, "Payout.Safe.Entry.Title", LeftAligned(HeadingStyle(28)), 290, 36)
         .GetNode()
         .Anchored(Anchor::TopLeft)
@@ -92,13 +91,6 @@ void AddFooter(Node& body, UIPayout& payout) {
     Node& facts = Row(footer, 24, 4).AlongBottom(24, 4);
     for (Text** text : {&payout.playerIdText, &payout.appVersionText, &payout.regionText})
         *text = &Label(facts, "", BodyStyle(16, color::Cream), 160, 24);
-}
-
-// The tutorial points at the way out.
-Node& AddTutorialArrow(Node& header) {
-    Node& holder = header.AddChild("Arrow").Anchored(Anchor::Left).At(42, -78).Rotated(0, 0, 180);
-    Picture(holder, "pointer/arrow").GetNode().Add<UITutorialArrow>();
-    return holder;
 }
 
 Node& BuildMailPopUp(Node& screen) {
@@ -154,7 +146,7 @@ Node& BuildPayoutScreen(Node& canvas) {
     payout.payoutSafeEntry = BuildSafeEntry;
     AddFooter(page.body, payout);
 
-    payout.tutorialArrow = &AddTutorialArrow(page.header);
+    payout.tutorialArrow = &BuildTutorialPointer(page.header, 180).Anchored(Anchor::Left).At(42, -78);
     payout.mailPopup = &BuildMailPopUp(page.root);
     payout.feedbackPopup = &BuildFeedbackPopUp(page.root);
     payout.uiPayoutSafeOffer = &BuildSafeOffer(page.root);

@@ -21,13 +21,13 @@ void BuildTicketCard(Node& row) {
     card.sprite5CoinTicket = Sprite::Load("ticket/coin5");
     card.spriteGoldenTicket = Sprite::Load("ticket/golden");
 
-    Node& medal = Picture(row, "panel/medal", 60, 60).GetNode().At(-196, 0);
+    Node& medal = kit::Picture(row, "panel/medal", 60, 60).GetNode().At(-196, 0);
     card.textTicketIndex = &Label(medal, "", OutlinedStyle(26), 48, 40);
 
     card.facesTransform = &row.AddChild("Faces");
-    card.imageTicketFront = &Picture(*card.facesTransform, "ticket/front");
+    card.imageTicketFront = &kit::Picture(*card.facesTransform, "ticket/front");
     // The open face lies upside down until the card has turned over.
-    card.imageTicketBack = &Picture(*card.facesTransform, "ticket/blank");
+    card.imageTicketBack = &kit::Picture(*card.facesTransform, "ticket/blank");
     Node& back = card.imageTicketBack->GetNode().Rotated(180, 0, 0);
     card.textPrize = &Label(back, "", OutlinedStyle(28), 220, 40);
     card.textPrize->GetNode().At(0, -48);
@@ -124,7 +124,7 @@ Node& BuildWinnerOverlay(Node& screen, UIWeeklyRaffle& raffle) {
 
     Node& title = overlay.AddChild("Title").At(0, 130);
     Rays(title, 480);
-    Picture(title, "picture/trophy", 250, 200).GetNode().At(0, 30);
+    kit::Picture(title, "picture/trophy", 250, 200).GetNode().At(0, 30);
     Ribbon(title, "SeasonChallenge.Won.Title", 400, Tone::Go).root.At(0, -105);
     animation.textTitleWon = &title;
     animation.textDescWon =
@@ -139,7 +139,7 @@ Node& BuildWinnerOverlay(Node& screen, UIWeeklyRaffle& raffle) {
 // Heaps of coins in the two lower corners.
 Node& AddCoinHeaps(Node& parent) {
     Node& heaps = parent.AddChild("Coins").AlongBottom(0);
-    for (const float side : {-1.0f, 1.0f}) Picture(heaps, "picture/coin_heap").GetNode().At(side * 236, 40);
+    for (const float side : {-1.0f, 1.0f}) kit::Picture(heaps, "picture/coin_heap").GetNode().At(side * 236, 40);
     return heaps;
 }
 

@@ -4,7 +4,7 @@
 
 namespace scene {
 
-// For the main screen, which places them. The first is 96 units square, the second 120.
+// These go into the holders that the main screen keeps for them.
 Node& BuildWheelButton(Node& parent);
 Node& BuildSeasonButton(Node& parent);
 

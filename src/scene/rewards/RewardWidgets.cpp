@@ -12,7 +12,7 @@ Node& CentredColumn(Node& parent, float spacing) {
 
 Node& Sheet(Node& column, const std::string& picture) {
     Node& sheet = PanelColumn(column, Surface::Parchment, 12, 26);
-    if (!picture.empty()) Picture(sheet, picture, 220, 160);
+    if (!picture.empty()) kit::Picture(sheet, picture, 220, 160);
     return sheet;
 }
 

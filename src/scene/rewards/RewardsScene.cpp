@@ -35,6 +35,8 @@ void AddRewards(GameScene& game) {
     ui.panelFriendsInvite = &BuildInviteScreen(game.canvas);
     ui.panelFriendInviteSuccessful = &BuildInviteSuccessDialog(game.canvas);
     ui.panelSpecialOffer = &BuildSpecialOfferDialog(game.canvas);
+    BuildWheelButton(*ui.panelMainscreen->Find("WheelButtonHolder"));
+    BuildSeasonButton(*ui.panelMainscreen->Find("SeasonButtonHolder"));
     BuildShareNotice(game.standIns);
 }
 

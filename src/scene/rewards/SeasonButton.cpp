@@ -15,7 +15,7 @@ Node& BuildSeasonButton(Node& parent) {
     Tappable(button, BIND(season, UISeasonChallengeButton::ActionOpenSeasonChallenge));
     season.button = &button;
 
-    Node& face = Picture(button, "button/round_gold", 84, 84).GetNode().At(0, 22);
+    Node& face = kit::Picture(button, "button/round_gold", 84, 84).GetNode().At(0, 22);
     season.ticket = &Icon(face, "ticket", 58).GetNode().At(0, 6);
 
     const auto bar = ProgressBar(button, 120, 28, Tone::Go);

@@ -18,7 +18,7 @@ DialogPage AddPage(Dialog& dialog, const std::string& title, const std::string& 
     Node& ribbon = Ribbon(dialog.frame, title, 410).root.Anchored(Anchor::Top).At(0, 26);
     ribbon.ignoresLayout = true;
     Node& page = Column(dialog.content);
-    Picture(page, picture, 220, 160);
+    kit::Picture(page, picture, 220, 160);
     Paragraph(page, text);
     return {&ribbon, &page};
 }

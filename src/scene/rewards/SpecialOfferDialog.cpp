@@ -1,6 +1,7 @@
+#include "mining/shop/UIShopEntry.h"
 #include "rewards/specialoffer/UISpecialOffer.h"
 #include "scene/kit/Kit.h"
-#include "scene/mining/ShopEntry.h"
+#include "scene/mining/ShopScreens.h"
 #include "scene/rewards/RewardScreens.h"
 
 namespace scene {
@@ -12,7 +13,9 @@ Node& BuildSpecialOfferDialog(Node& canvas) {
         canvas, {.title = "SpecialOffer.Title", .picture = "foreman/wink", .celebrates = true, .width = 504});
     auto& offer = dialog.root.Add<UISpecialOffer>();
     offer.descriptionText = &dialog.text;
-    offer.shopEntry = &BuildShopEntry(dialog.content);
+    Node& item = kit::Box(dialog.content, 0, 134).AddChild("Item").Scaled(0.89f);
+    BuildShopEntry(item);
+    offer.shopEntry = item.Get<Tallowfen::UI::UIShopEntry>();
     offer.timerText = &kit::Counter(dialog.content, "clock", 220).value;
     dialog.AddButton("SpecialOffer.ToShop", BIND(offer, UISpecialOffer::ActionToShop));
     dialog.AddClose(BIND(offer, UISpecialOffer::ActionClose));

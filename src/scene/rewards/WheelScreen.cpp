@@ -24,7 +24,7 @@ UIWheelOfFortuneReward& AddPrize(Node& node, float iconSize, float iconHeight) {
 }
 
 Node& AddPointer(Node& parent) {
-    Node& pointer = Picture(parent, "wheel/pointer").GetNode().At(0, 238);
+    Node& pointer = kit::Picture(parent, "wheel/pointer").GetNode().At(0, 238);
     pointer.pivot = {0.5f, 0.7f};
     // A pin passing clockwise knocks the tip to the right, and it swings back.
     const auto flick = [&pointer](float time) { pointer.rotation.z = 26 * (1 - time) * std::cos(time * 4.7f); };
@@ -37,17 +37,17 @@ Node& AddPointer(Node& parent) {
 
 void AddWheel(Node& stage, UIWheelOfFortune& wheel) {
     Node& assembly = stage.AddChild("Wheel").At(0, 4).Scaled(0.94f);
-    Picture(assembly, "wheel/stand").GetNode().At(0, -240);
-    wheel.wheelGo = &Picture(assembly, "wheel/disc").GetNode();
+    kit::Picture(assembly, "wheel/stand").GetNode().At(0, -240);
+    wheel.wheelGo = &kit::Picture(assembly, "wheel/disc").GetNode();
     for (int slot = 0; slot < SlotCount; ++slot) {
         Node& spoke = wheel.wheelGo->AddChild("Slot").Rotated(0, 0, -360.0f / SlotCount * slot);
         wheel.wheelOfFortuneRewardsUis.push_back(&AddPrize(spoke, 58, 152));
     }
-    Picture(assembly, "wheel/frame");
-    wheel.wheelInnerLow = &Picture(assembly, "wheel/lights_low");
-    wheel.wheelInnerHigh = &Picture(assembly, "wheel/lights_high");
+    kit::Picture(assembly, "wheel/frame");
+    wheel.wheelInnerLow = &kit::Picture(assembly, "wheel/lights_low");
+    wheel.wheelInnerHigh = &kit::Picture(assembly, "wheel/lights_high");
     for (Image* light : {wheel.wheelInnerLow, wheel.wheelInnerHigh}) light->GetNode().SetActive(false);
-    Picture(assembly, "wheel/hub");
+    kit::Picture(assembly, "wheel/hub");
     wheel.wheelPointerGo = &AddPointer(assembly);
 }
 
@@ -73,14 +73,14 @@ void AddSpinButtons(Node& stage, UIWheelOfFortune& wheel) {
 void AddRewardShow(Node& stage, UIWheelOfFortune& wheel) {
     Node& won = stage.AddChild("Won");
     Rays(won, 460);
-    Picture(won, "panel/medal", 230, 230);
+    kit::Picture(won, "panel/medal", 230, 230);
     wheel.rewardWon = &AddPrize(won, 104, 30);
 
     Node& fairy = stage.AddChild("Fairy");
     ParticleStyle& trail = Sparkles(fairy, 40, 40).style;
     trail.rate = 40;
     trail.leavesTrail = true;
-    Picture(fairy, "wheel/fairy", 130, 130);
+    kit::Picture(fairy, "wheel/fairy", 130, 130);
     wheel.luckyFairyMinerImage = &fairy;
     wheel.luckyFairyMinerWaypoints = {{-380, -200, 0}, {-120, -180, 0}, {170, -90, 0}, {150, 170, 0},
                                       {-150, 150, 0},  {-110, -120, 0}, {150, 60, 0},  {400, 280, 0}};

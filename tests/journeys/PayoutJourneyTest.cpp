@@ -1,0 +1,95 @@
+#include "rewards/payout/PayoutController.h"
+#include "support/RewardsTest.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+class PayoutJourney : public RewardsTest {
+protected:
+    void OpenPayouts() {
+        Tap("UIMainscreen.ActionOpenPayOut");
+        Tap("UITutorialDynamicOverlayDialog.ActionOnDialogButtonTapped");
+    }
+
+    void Request(int position) {
+        Tap(fmt::format("UIPayoutEntry.ActionStartPayoutRequest:{}", position));
+        Fill("Email", "nora@example.com");
+        Tap("UIMailPopUp.ActionSendRequest");
+    }
+};
+
+TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
+    options.locale = "de-AT";
+    StartWith({20, 1200});
+    OpenPayouts();
+    Tap("UIPayoutEntry.ActionStartPayoutRequest:0");
+    Fill("Email", "nora@");
+    EXPECT_FALSE(CanTap("UIMailPopUp.ActionSendRequest"));
+    Tap("UIMailPopUp.ActionClose");
+
+    Request(0);
+    Tap("UIPayoutFeedback.ActionClose");
+    EXPECT_EQ(backEnd.Requests("payouts").at(0).body, "email=nora%40example.com&type=Amazon&value=5&country_code=AT");
+    EXPECT_TRUE(Sees("5€"));
+    ExpectEverywhere({20, 700});
+
+    OpenPayouts();
+    Tap("UIPayoutSafeOffer.ActionRejectGoldSafeOffer");
+    EXPECT_TRUE(Sees("Wird geprüft"));
+    EXPECT_FALSE(CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
+
+    Restart(5 * Day);
+    Open(GameScreen::MainScreen);
+    OpenPayouts();
+    Tap("UIPayoutSafeOffer.ActionRejectGoldSafeOffer");
+    Tap("UIPayoutEntry.ActionDismissPendingPayoutOverlay:0");
+    EXPECT_TRUE(CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
+}
+
+TEST_F(PayoutJourney, ARefusalTakesNoGold) {
+    StartWith({20, 1200});
+    backEnd.SetNumber(backEnd.NewestPlayer(), "safe.active", 1);
+    OpenPayouts();
+    Request(0);
+    WaitUntil([&] { return Sees("turned down"); });
+    EXPECT_FALSE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
+    ExpectEverywhere({20, 1200});
+}
+
+TEST_F(PayoutJourney, ALateReplyAppliesToTheOptionThatWasSent) {
+    StartWith({20, 1200});
+    OpenPayouts();
+    backEnd.HoldBack("payouts");
+    Request(0);
+    Tap("UIPayoutEntry.ActionStartPayoutRequest:1");
+    backEnd.ClearFaults();
+    WaitForReplies();
+    EXPECT_TRUE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
+    EXPECT_FALSE(PayoutController::Instance->GetPendingPayout({PayoutType::PayPal, 10}));
+}
+
+TEST_F(PayoutJourney, TheSafeGoesFromItsOfferToBeingEmptied) {
+    StartWith({20, 600});
+    OpenPayouts();
+    Tap("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer");
+    WaitForScreen(GameScreen::SafeActivated);
+    EXPECT_EQ(PayoutController::Instance->GoldSafeUsages(), 1);
+    Wait(3.5);
+    Tap("UISafeActivated.ActionClose");
+    ExpectEverywhere({20, 650});
+
+    backEnd.SetBalances(backEnd.NewestPlayer(), {20, 1010});
+    Restart();
+    OpenPayouts();
+    EXPECT_TRUE(Sees("Your safe"));
+    EXPECT_FALSE(Sees("Amazon"));
+    Request(0);
+    Tap("UIPayoutFeedback.ActionClose");
+    EXPECT_FALSE(Sees("Your safe"));
+    EXPECT_TRUE(Sees("Amazon"));
+    ExpectEverywhere({20, 10});
+    EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+}
+
+}

@@ -1,0 +1,118 @@
+#include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/Tickets.h"
+#include "support/RewardsTest.h"
+
+using namespace Tallowfen;
+using Season = Corvask::SeasonChallengeController;
+
+namespace {
+
+constexpr auto SeasonButton = "UISeasonChallengeButton.ActionOpenSeasonChallenge";
+constexpr auto Confirm = "UISeasonChallengeAnnouncer.ActionConfirm";
+constexpr auto Back = "UIWeeklyRaffle.ActionBack";
+
+class SeasonJourney : public RewardsTest {
+protected:
+    void Join() {
+        EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionJoinChallenge"));
+        Tap("Toggle:AgreeToCop");
+        Tap("UIWeeklyRaffle.ActionJoinChallenge");
+        WaitForReplies();
+    }
+};
+
+TEST_F(SeasonJourney, RunsFromTheAnnouncerToTheNextSeason) {
+    backEnd.OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": "Gold", "rewardValue": 152}]})");
+    StartWith({20, 0});
+    Restart(7 * Day);
+    Tap(Confirm);
+    Fill("UserName", "no");
+    EXPECT_FALSE(CanTap(Confirm));
+    Tap("UISeasonChallengeAnnouncer.ActionBack");
+    Tap(Confirm);
+    Fill("UserName", "nora");
+    Tap(Confirm);
+    Join();
+    EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionShowTickets"));
+    Tap(Back);
+
+    Tap("UIWheelOfFortuneButton.ActionOpenWheelOfFortune");
+    Tap("UIWheelOfFortune.ActionSpin");
+    WaitThroughAds([] { return !Wheel().IsSpinning(); });
+    Tap("UIWheelOfFortune.ActionClose");
+    EXPECT_TRUE(Sees("30/30 Tickets"));
+
+    Restart(3 * Day);
+    Tap(SeasonButton);
+    Tap("UIWeeklyRaffle.ActionShowTickets");
+    WaitForReplies();
+    for (int ticket = 0; ticket < 30; ++ticket) {
+        const std::string card = fmt::format("UIRaffleTicket.ActionOpenTicket:{}", ticket);
+        DragTo(card);
+        Tap(card);
+        Wait(1.7);
+        if (!Sees("Jackpot!")) continue;
+        Wait(1.6);
+        Tap("UIRaffleWinnerAnimation.ActionClose");
+    }
+    Tap(Back);
+    WaitForReplies();
+    EXPECT_EQ(Season::GoldenTickets(), 5);
+    Tap(Back);
+    WaitForScreen(GameScreen::OfferReward);
+    Tap("UIOfferReward.ActionClose");
+    Wait(5);
+    ExpectEverywhere({20 + 29, 152});
+
+    Restart(Day + 3 * Hour);
+    Tap(SeasonButton);
+    EXPECT_TRUE(Sees("- Nora -"));
+    Tap(Back);
+    EXPECT_EQ(Screen(), GameScreen::SeasonChallengeEnded);
+    EXPECT_TRUE(Sees("- Nora -"));
+
+    const int lastSeason = Season::SeasonChallengeId();
+    Restart(Day);
+    Tap(Confirm);
+    EXPECT_EQ(Season::SeasonChallengeId(), lastSeason + 1);
+    EXPECT_EQ(Tickets::GetTickets(), 0);
+    Join();
+}
+
+TEST_F(SeasonJourney, AFriendWhoJoinsIsAnnouncedOnce) {
+    StartWith({20, 0});
+    Tap(SeasonButton);
+    Join();
+    backEnd.AddTransaction(backEnd.NewestPlayer(), "invite_success", 0);
+    ServerCommunicationController::Instance->GetFinishedOffers();
+    WaitForReplies();
+    Tap(Back);
+    EXPECT_TRUE(Sees("invitation: 1."));
+    Tap("UIInviteSuccessful.ActionClose");
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+}
+
+TEST_F(SeasonJourney, JoiningOnIosTakesAnAddress) {
+    options.platform = RuntimePlatform::Ios;
+    StartWith({20, 0});
+    Tap(SeasonButton);
+    Tap("Toggle:AgreeToCop");
+    EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionJoinChallenge"));
+    Fill("Email", "nora@example.com");
+    Tap("UIWeeklyRaffle.ActionJoinChallenge");
+    WaitForReplies();
+    EXPECT_EQ(backEnd.Requests("lotteries").at(0).body, "email=nora%40example.com");
+}
+
+TEST_F(SeasonJourney, TheCompactLayoutJoinsAndCountsDown) {
+    options.settings.Set("SeasonLayout", "compact");
+    StartWith({20, 0});
+    Tap(SeasonButton);
+    EXPECT_TRUE(Sees("until 10.01 "));
+    Tap("UISeasonChallenge.ActionJoinChallenge");
+    WaitForReplies();
+    EXPECT_TRUE(Season::IsParticipatingInChallenge());
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"4", "13", "59", "Your tickets"}));
+}
+
+}

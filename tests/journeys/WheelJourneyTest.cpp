@@ -1,0 +1,133 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rewards/wheel/DailyRewardController.h"
+#include "rewards/wheel/UIWheelOfFortuneReward.h"
+#include "support/RewardsTest.h"
+
+using namespace Tallowfen;
+using Corvask::UI::UIWheelOfFortuneReward;
+
+namespace {
+
+constexpr auto WheelButton = "UIWheelOfFortuneButton.ActionOpenWheelOfFortune";
+constexpr auto FreeSpin = "UIWheelOfFortune.ActionSpin";
+constexpr auto BuySpin = "UIWheelOfFortune.ActionBuyNewSpins";
+
+class WheelJourney : public RewardsTest {
+protected:
+    // With the free spin used, so that the wheel asks five coins.
+    void OpenToBuy() {
+        StartWith({50, 0});
+        backEnd.SetNumber(backEnd.NewestPlayer(), "wheel.freeSpinTime", StartTime);
+        DailyRewardController::SetDailyFreeSpinReceived(StartTime);
+        Tap(WheelButton);
+    }
+
+    void FinishSpin() {
+        WaitThroughAds([&] { return !Wheel().IsSpinning(); });
+    }
+
+    static const UIWheelOfFortuneReward& SlotAtPointer() {
+        const auto distance = [](const UIWheelOfFortuneReward* slot) {
+            return glm::distance(Canvas::Instance->Bounds(slot->rewardImage->GetNode()).Center(),
+                                 Canvas::Instance->Bounds(*Wheel().wheelPointerGo).Center());
+        };
+        return **std::ranges::min_element(Wheel().wheelOfFortuneRewardsUis, {}, distance);
+    }
+};
+
+TEST_F(WheelJourney, AFreeSpinAndThreeBoughtOnesPayWhatThePointerShows) {
+    StartWith({50, 0});
+    Tap(WheelButton);
+    sandbox::Balances expected{50, 0};
+    for (const int price : {0, 5, 10, 15}) {
+        Tap(price == 0 ? FreeSpin : BuySpin);
+        WaitUntil([] { return Wheel().rewardWon->GetNode().IsShown(); });
+        const auto& slot = SlotAtPointer();
+        const bool isGold = slot.rewardImage->sprite == Wheel().goldRewardSprite;
+        (isGold ? expected.gold : expected.coins) += std::stoi(slot.rewardText->GetText().substr(1));
+        expected.coins -= price;
+        FinishSpin();
+        EXPECT_EQ(OnDevice(), expected);
+    }
+
+    EXPECT_EQ(Screen(), GameScreen::WheelOfFortuneExit);
+    Tap("UIWheelOfFortuneExit.ActionClose");
+    EXPECT_FALSE(CanTap(WheelButton));
+    ExpectEverywhere(expected);
+
+    Restart(300);
+    Tap(WheelButton);
+    EXPECT_TRUE(Sees("1 spin for 5"));
+}
+
+TEST_F(WheelJourney, EachRefusalSaysWhyAndGivesThePriceBack) {
+    struct Refusal {
+        int status, error;
+        const char* message;
+        GameScreen leadsTo;
+    };
+    OpenToBuy();
+    for (const Refusal& refusal : {Refusal{502, 0, "could not be spun", GameScreen::MainScreen},
+                                   Refusal{200, 801, "cannot afford", GameScreen::MainScreen},
+                                   Refusal{200, 902, "no spins left", GameScreen::MainScreen},
+                                   Refusal{200, 901, "no spins left", GameScreen::WheelOfFortuneExit}}) {
+        SCOPED_TRACE(refusal.error);
+        backEnd.AnswerWith("spin", refusal.status,
+                           fmt::format(R"({{"data": {{"success": false, "error": {}}}}})", refusal.error));
+        Open(GameScreen::WheelOfFortune);
+        Tap(BuySpin);
+        WaitForScreen(GameScreen::UiOverlayMessage);
+        EXPECT_TRUE(Sees(refusal.message));
+        EXPECT_EQ(OnDevice().coins, 50);
+        Tap("UIOverlayMessage.ActionClose");
+        EXPECT_EQ(Screen(), refusal.leadsTo);
+    }
+    ExpectEverywhere({50, 0});
+}
+
+TEST_F(WheelJourney, ASpinThatGetsNoAnswerIsPaidOnceAndRefunded) {
+    OpenToBuy();
+    game->SetOnline(false);
+    Tap(BuySpin);
+    EXPECT_EQ(Screen(), GameScreen::UiOverlayMessage);
+    EXPECT_EQ(OnDevice().coins, 50);
+
+    game->SetOnline(true);
+    backEnd.StaySilent("spin");
+    Open(GameScreen::WheelOfFortune);
+    Tap(BuySpin);
+    Wheel().ActionBuyNewSpins();
+    EXPECT_EQ(OnDevice().coins, 45);
+    WaitForScreen(GameScreen::UiOverlayMessage, 16);
+    EXPECT_EQ(OnDevice().coins, 50);
+}
+
+TEST_F(WheelJourney, APrizeWithoutASlotIsCreditedWithoutATurn) {
+    OpenToBuy();
+    backEnd.AnswerWith("spin", 200, R"({"data": {"success": true, "reward": {"currency": "gold", "value": 77}}})");
+    Tap(BuySpin);
+    WaitForReplies();
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{45, 77}));
+
+    backEnd.AnswerWith("spin", 200, R"({"data": {"success": true}})");
+    Tap(BuySpin);
+    WaitForReplies();
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{35, 77}));
+    EXPECT_TRUE(Sees("1 spin for 15"));
+}
+
+TEST_F(WheelJourney, ShortListsOfSlotsAndPricesOfferOnlyWhatIsThere) {
+    backEnd.OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": 1, "rewardValue": 4}],
+                                      "WheelOfFortunePurchaseSpinTiers": []})");
+    StartWith({50, 0});
+    Tap(WheelButton);
+    Tap(FreeSpin);
+    FinishSpin();
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    EXPECT_FALSE(CanTap(WheelButton));
+    ExpectEverywhere({54, 0});
+}
+
+}

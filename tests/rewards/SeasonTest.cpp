@@ -1,0 +1,101 @@
+#include "core/Balancing.h"
+#include "core/server/ServerResponseData.h"
+#include "offers/OfferwallController.h"
+#include "rewards/season/RaffleTicket.h"
+#include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/Tickets.h"
+#include "support/RewardsTest.h"
+
+using namespace Tallowfen;
+using Season = Corvask::SeasonChallengeController;
+
+namespace {
+
+class Raffle : public RewardsTest {
+protected:
+    void SetUp() override {
+        StartPastTutorial();
+        Season::JoinSeasionChallenge();
+        WaitForReplies();
+    }
+
+    static ServerResponseData Reply(const char* data) { return {.JsonData = Json::Parse(data)}; }
+};
+
+TEST_F(Raffle, EveryMultipleOfFiveReachedOrPassedEarnsATicketUpToTheCap) {
+    for (const auto& [gain, tickets] : {std::pair(4, 0), {3, 1}, {3, 2}, {11, 4}, {1000, 30}, {5, 30}}) {
+        Gold::AddGold(gain);
+        EXPECT_EQ(Tickets::GetTickets(), tickets) << gain;
+        Gold::SetGoldFromServer(500);
+    }
+    EXPECT_EQ(Season::CollectedGoldCount(), 1021);
+
+    Open(GameScreen::SeasonChallenge);
+    Wait(1);
+    EXPECT_TRUE(Sees("You hold 30 tickets"));
+}
+
+TEST_F(Raffle, TheStatusIsAskedForOnlyWhenThereCanBeNews) {
+    const auto asks = [&](bool forced) {
+        backEnd.ClearRequests();
+        Season::CheckUpdateLottery(forced);
+        WaitForReplies();
+        return !backEnd.Requests("lottery/status").empty();
+    };
+    EXPECT_FALSE(asks(false)) << "within the interval";
+    Season::SetLotteryLastUpdateDateTime(EarliestTime);
+    EXPECT_TRUE(asks(false));
+
+    Balancing::Instance->SeasonChallengeUpdateLotteryOnlyIfRequired = true;
+    Season::SetLotteryLastUpdateDateTime(EarliestTime);
+    EXPECT_FALSE(asks(false)) << "before the cool-down";
+    Season::SetLotteryCooldownStart(ServerNow() - 1h);
+    EXPECT_TRUE(asks(false));
+    EXPECT_TRUE(asks(true));
+}
+
+TEST_F(Raffle, AWinnerIsNewsOnlyOnceAndAPartialStatusKeepsTheDates) {
+    Season::SetLotteryCooldownStart(ServerNow());
+    const auto status = Reply(R"({"active": true, "winner_found": true, "winner": {"id": 7, "name": "lu"},
+                                  "cooldown_start": 0, "cooldown_end": "soon"})");
+    Season::UpdateLotteryResponse(status);
+    EXPECT_TRUE(Season::CheckSeasonChallengeEndedScreen(false));
+    Season::UpdateLotteryResponse(status);
+    EXPECT_FALSE(Season::CheckSeasonChallengeEndedScreen(false));
+}
+
+TEST_F(Raffle, TicketsStayPendingUntilAReportGetsThrough) {
+    Season::ReceiveRaffleTickets(Reply(R"({"redeem": true, "rewards": [
+        {"value": 2}, {"currency": "gold", "value": 5}, {"value": 5}, {"currency": "golden_ticket"}]})"));
+    std::vector<RaffleTicket::Type> types;
+    for (const auto& ticket : Season::GetRaffleTicketList()) types.push_back(ticket->TicketType);
+    using enum RaffleTicket::Type;
+    EXPECT_THAT(types, testing::ElementsAre(Coin1, Blank, Coin5, GoldenTicket));
+
+    const auto report = [&](int index, int status) {
+        backEnd.AnswerWith("lottery", status, R"({"data": {"coins": 106, "received": {"coins": 6}}})");
+        backEnd.ClearRequests();
+        Season::SetRaffleTicketOpened(index);
+        Season::SendOpenedTicketsToServer();
+        WaitForReplies();
+        const auto sent = backEnd.Requests("lottery");
+        return sent.empty() ? "" : sent[0].body;
+    };
+    EXPECT_EQ(report(2, 502), "opened=2");
+    EXPECT_EQ(report(0, 200), "opened=0%2C2");
+    EXPECT_EQ(report(4, 200), "");
+    EXPECT_EQ(OnDevice().coins, 100);
+    EXPECT_EQ(OfferwallController::Instance->GetRewardedCoins(), 6);
+}
+
+TEST_F(Raffle, OnlyAParticipantWithUnopenedTicketsIsReminded) {
+    Season::CreateLotteryLocalNotification();
+    EXPECT_EQ(Season::DrawingLotsNotificationId(), -1);
+    Gold::AddGold(5);
+    game->Pause();
+    EXPECT_NE(Season::DrawingLotsNotificationId(), -1);
+    game->Resume();
+    EXPECT_EQ(Season::DrawingLotsNotificationId(), -1);
+}
+
+}
