@@ -8,7 +8,7 @@ namespace {
 class PayoutJourney : public RewardsTest {
 protected:
     void OpenPayouts() {
-        Tap("UIMainscreen.ActionOpenPayOut");
+        Tap("UIMainscreen.ActionOpenPayoutScreen");
         Tap("UITutorialDynamicOverlayDialog.ActionOnDialogButtonTapped");
     }
 

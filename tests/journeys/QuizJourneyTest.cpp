@@ -24,7 +24,7 @@ protected:
 
 TEST_F(QuizJourney, FailedRestartedFinishedPaidAndLockedUntilMidnight) {
     StartWith({20, 0});
-    Tap("UIMainscreen.ActionOpenPreOfferwall");
+    Tap("UIMainscreen.ActionOpenOfferwall");
     DragTo(QuizRow);
     Tap(QuizRow);
     Tap("UIQuiz.ActionOnStartQuiz");

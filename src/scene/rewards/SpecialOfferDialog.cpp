@@ -13,7 +13,7 @@ Node& BuildSpecialOfferDialog(Node& canvas) {
         canvas, {.title = "SpecialOffer.Title", .picture = "foreman/wink", .celebrates = true, .width = 504});
     auto& offer = dialog.root.Add<UISpecialOffer>();
     offer.descriptionText = &dialog.text;
-    Node& item = kit::Box(dialog.content, 0, 134).AddChild("Item").Scaled(0.89f);
+    Node& item = kit::Box(dialog.content, 0, 136).AddChild("Item").Scaled(0.89f);
     BuildShopEntry(item);
     offer.shopEntry = item.Get<Tallowfen::UI::UIShopEntry>();
     offer.timerText = &kit::Counter(dialog.content, "clock", 220).value;
