@@ -85,11 +85,20 @@ AnimationState Blow(const Figure& figure, std::string name, float length, float 
             .events = {{impact, "AxeHit"}, {impact + 0.1f, "RockDebrits"}, {0.1f, "MinerVoice"}}};
 }
 
-// A mine is turned by quarters, so on a diagonal he neither hides the stones nor is hidden by them.
+// A mine is turned by any number of quarters. Its miner follows only a little of that turn, so that he shows his face
+// and keeps out of his neighbours' way.
+class KeepsFacingViewer : public Component {
+    void OnStart() override {
+        const float turn = WrapDegrees(GetNode().Parent()->WorldRotation().y + 1);
+        GetNode().SetWorldRotation({0, turn / 8 - 18, 0});
+    }
+};
+
 std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
     Node& root = mine.AddChild(std::move(name));
+    root.Add<KeepsFacingViewer>();
     const Figure figure = BuildFigure(root);
-    figure.root.At(-1.15f, 0, 0.8f).Rotated(0, 122, 0);
+    figure.root.At(-1.15f, 0, 0.8f).Rotated(0, 112, 0);
     return {{root, root.Add<Animator>(), BuildSparks(root).At(0, 0.8f)}, figure};
 }
 

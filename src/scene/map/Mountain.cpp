@@ -196,18 +196,20 @@ void Scatter(Landscape& land, int attempts, float halfWidth, float radius, Plant
 void Plant(Landscape& land) {
     // Trees keep clear of the field, where they would hide a mine.
     const auto isBesideField = [](Vec3 place) { return std::abs(place.x) > 8.2f || place.z > EntranceZ + 3; };
-    Scatter(land, 75, 21, 1, [&](Vec3 place, int seed) {
+    for (Vec3 place : {At(-7.9f, 24.2f), At(-7.3f, 10.4f), At(-8.2f, 34.2f), At(-7.2f, -1.6f), At(-8.2f, 17.2f)})
+        land.Stand(scenery::Pine(int(place.z)), place, 0.95f);
+    Scatter(land, 90, 21, 1, [&](Vec3 place, int seed) {
         if (!isBesideField(place)) return;
         const float size = 1.05f + 0.28f * Noise(seed, 3);
         land.Stand(scenery::Pine(seed), place, size, 180 * Noise(seed, 4), size);
     });
-    Scatter(land, 26, 12, 0.6f, [&](Vec3 place, int seed) {
+    Scatter(land, 44, 12, 0.55f, [&](Vec3 place, int seed) {
         land.Stand(scenery::Bush(seed), place, 0.6f, 180 * Noise(seed, 4), 0.95f + 0.2f * Noise(seed, 3));
     });
-    Scatter(land, 130, 11, 0.2f, [&](Vec3 place, int seed) {
+    Scatter(land, 190, 11, 0.2f, [&](Vec3 place, int seed) {
         const float kind = Noise(seed, 3);
         land.Add(kind > 0.92f   ? scenery::Toadstool()
-                 : kind > 0.45f ? scenery::Flowers(seed)
+                 : kind > 0.45f ? scenery::Flowers(seed / 7)
                                 : scenery::Tuft(seed),
                  place);
         land.Reserve(place, 0.3f);
@@ -232,7 +234,7 @@ LightString HangLights(Landscape& land, Node& parent, int level, float fromX, fl
         const Vec3 point = OnEdge(level, Lerp(fromX, toX, float(i) / Spans)) - Vec3(0, 0.3f + 0.6f * sag, 1.25f);
         if (i > 0) land.Add(Rod(last, point, 0.04f, 0.04f, 3, Color::Hex(0x4a3222)));
         last = point;
-        auto& bulb = AddModel(*string.root, "Bulb", Gem({0.19f, 0.26f, 0.19f}, Color::White()));
+        auto& bulb = AddModel(*string.root, "Bulb", Mesh::Sphere(0.21f, 6, 3, Color::White()));
         bulb.material.lit = false;
         bulb.material.color = BulbDim;
         Node& node = bulb.GetNode().At(point - Vec3(0, 0.2f, 0));
@@ -259,10 +261,10 @@ Vec3 SignPosition() {
 void PlaceCamera(Camera& camera) {
     camera.GetNode().At(0, 24.8f, 10.7f).Rotated(35, 0, 0);
     camera.background = Color::Hex(0x5fb040);
-    camera.lighting = {.towardsSun = glm::normalize(Vec3(-0.55f, 0.72f, -0.42f)),
+    camera.lighting = {.towardsSun = glm::normalize(Vec3(-0.42f, 0.72f, -0.55f)),
                        .sun = {0.56f, 0.49f, 0.36f},
                        .sky = {0.6f, 0.63f, 0.7f},
-                       .ground = {0.52f, 0.46f, 0.48f},
+                       .ground = {0.66f, 0.58f, 0.56f},
                        .haze = Color::Hex(0xd6ecf5),
                        .hazeStart = 38,
                        .hazeEnd = 110};

@@ -23,7 +23,7 @@ struct Bulb {
     Node* node;
     ParticleSystem* gleam;
 };
-inline constexpr Color BulbDim = Color::Hex(0xe8a23c), BulbBright = Color::Hex(0xfffbd8);
+inline constexpr Color BulbDim = Color::Hex(0xffd45e), BulbBright = Color::Hex(0xfffbd8);
 
 struct LightString {
     Node* root;

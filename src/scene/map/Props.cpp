@@ -19,10 +19,10 @@ const Vec3 ShadowLift{0, 0.15f, 0};
 Mesh Stones() {
     Mesh mesh;
     mesh.Add(Lump(0.78f, Stone, 1), {0.08f, 0.36f, 0}, Vec3(0), {1, 1.15f, 1});
-    mesh.Add(Lump(0.46f, Stone.Shaded(0.88f), 2), {0.68f, 0.16f, 0.5f});
+    mesh.Add(Lump(0.46f, Stone.Shaded(0.92f), 2), {0.68f, 0.16f, 0.5f});
     mesh.Add(Lump(0.4f, Stone.Shaded(1.08f), 3), {-0.45f, 0.14f, -0.66f});
     for (Vec3 place : {Vec3(0.42f, 0.72f, -0.36f), Vec3(-0.42f, 0.66f, 0.2f), Vec3(0.3f, 0.9f, 0.34f)})
-        mesh.Add(Gem({0.25f, 0.3f, 0.25f}, Gold), place, {place.z * 90, 20, -place.x * 90});
+        mesh.Add(Gem({0.27f, 0.3f, 0.27f}, Gold), place * 1.08f, {place.z * 90, 20, -place.x * 90});
     return mesh.Add(Shadow(1.4f), ShadowLift);
 }
 
@@ -46,7 +46,7 @@ Mesh OrbSocket() {
 }
 
 Mesh Orb() {
-    return Mesh::Sphere(0.66f, 8, 5, Color{0.8f, 0.46f, 1.2f});
+    return Mesh::Sphere(0.68f, 10, 6, Color{0.76f, 0.42f, 1.15f});
 }
 
 Mesh Chest() {
@@ -80,7 +80,8 @@ OrbParts BuildGambleOrb(Node& mine) {
     Node& root = AddModel(mine, "GambleOrb", Shared<OrbSocket>()).GetNode();
     auto& orb = AddModel(root, "Orb", Shared<Orb>());
     Node& ball = orb.GetNode();
-    BuildHalo(ball, 2.8f, Color::Hex(0xe2b0ff, 0.45f));
+    BuildHalo(root, 3, Color::Hex(0xe2b0ff, 0.35f)).At(0, 1);
+    BuildHalo(root, 0.9f, Color::White()).At(0, 1.35f);
     ball.Add<Animator>().AddState(
         {.name = "Hovering", .length = 5, .loops = true, .pose = [&ball](float time) {
              ball.At(0, 1 + 0.07f * std::sin(glm::radians(720 * time))).Rotated(0, 360 * time, 12);
