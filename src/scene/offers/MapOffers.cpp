@@ -1,0 +1,56 @@
+#include "engine/scene/Gestures.h"
+#include "engine/world/Collider.h"
+#include "mining/effects/ChestShakeTween.h"
+#include "offers/map/StageOfferSign.h"
+#include "offers/providers/FyberGamesChest.h"
+#include "scene/map/Mountain.h"
+#include "scene/map/Props.h"
+#include "scene/offers/OfferScreens.h"
+
+namespace scene {
+namespace {
+
+Collider& AddTapBox(Node& parent, Vec3 size, const std::string& targetName = {}) {
+    auto& collider = parent.AddChild("TapBox").Add<Collider>(size, Vec3(0, size.y / 2, 0));
+    collider.targetName = targetName;
+    return collider;
+}
+
+}
+
+void BuildSurveySign(Node& map) {
+    Node& root = map.AddChild("SurveySign").At(SignPosition());
+    root.Add<TapRecognizer>();
+    const SignParts parts = BuildSign(root);
+    auto& sign = root.Add<Tallowfen::StageOfferSign>();
+    sign.visuals = &parts.root;
+    sign.signCollider = &AddTapBox(root, SignTapBox, "Sign");
+    sign.mineCollider = &AddTapBox(root, {1.5f, 0.5f, 1.5f});
+    sign.signMainText = &parts.mainText;
+    sign.signSubText = &parts.subText;
+    sign.animatedCoinImage = &parts.animatedCoin;
+    sign.staticSignBackground = &parts.stillPicture;
+    sign.signBackgroundMaterial = &parts.background;
+    sign.colorTransition = true;
+    sign.startColor = SignCalm;
+    sign.endColor = SignBright;
+    sign.colorAnimationDuration = 1.4f;
+}
+
+void BuildGameOfferChest(Node& map) {
+    Node& root = map.AddChild("GameOfferChest").At(ChestPosition());
+    root.Add<TapRecognizer>();
+    auto& chest = root.Add<Corvask::FyberGamesChest>();
+    // The tap box is hidden with the chest.
+    chest.chestVisual = &root.AddChild("Visual");
+    chest.chestCollider = &AddTapBox(*chest.chestVisual, ChestTapBox, "Chest");
+
+    const ChestParts parts = BuildChest(*chest.chestVisual);
+    auto& shake = parts.root.Add<Corvask::ChestShakeTween>();
+    shake.fx = &parts.sparkles;
+    shake.minWaitTime = 3;
+    shake.maxWaitTime = 6;
+    shake.strength *= 0.4f;
+}
+
+}
