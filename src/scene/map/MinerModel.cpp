@@ -28,7 +28,8 @@ Mesh Head() {
     mesh.Add(Gem({0.13f, 0.11f, 0.16f}, Color::Hex(0xff9d7e)), {0, -0.02f, 0.45f});
     for (float side : {-1.0f, 1.0f})
         mesh.Add(Plate(0.09f, 0.13f, Color::Hex(0x2a1a12)), {side * 0.17f, 0.1f, 0.425f}, {0, 180, 0});
-    mesh.Add(Mesh::Lathe({{0, -0.62f}, {0.42f, -0.18f}, {0, 0.05f}}, 6, Beard), {0, -0.04f, 0.2f}, {-22, 0, 0});
+    mesh.Add(Mesh::Lathe({{0, -0.6f}, {0.34f, -0.44f}, {0.46f, -0.14f}, {0, 0.05f}}, 6, Beard), {0, -0.04f, 0.16f},
+             {-24, 0, 0});
     // The helmet is pushed back, or its brim would hide the face from the camera above.
     Mesh helmet = Mesh::Lathe({{0.58f, 0}, {0.45f, 0.07f}, {0.36f, 0.34f}, {0, 0.47f}}, 8, Helmet);
     helmet.Add(Mesh::Cylinder(0.14f, 0.14f, 0.16f, 5, Color{1.5f, 1.5f, 1.3f}), {0, 0.22f, 0.34f}, {90, 0, 0});
@@ -38,6 +39,7 @@ Mesh Head() {
 Mesh Body() {
     Mesh mesh = Mesh::Lathe({{0.4f, 0}, {0.53f, 0.36f}}, 6, Overalls);
     mesh.Add(Mesh::Lathe({{0.53f, 0.36f}, {0.48f, 0.68f}, {0, 0.86f}}, 6, Shirt));
+    for (float x : {-0.2f, 0.2f}) mesh.Add(Rod({x, 0.3f, -0.48f}, {x, 0.72f, -0.4f}, 0.08f, 0.08f, 3, Overalls));
     const Vec3 fist{-0.72f, 0.25f, 0.22f};
     mesh.Add(Rod(Shoulder * Vec3(-0.8f, 1, 1), fist, 0.2f, 0.14f, 4, Shirt)).Add(Gem(Vec3(0.19f), Skin), fist);
     return mesh.Add(Head(), {0, 1.08f, 0.04f}, {-8, 0, 0});
@@ -49,7 +51,7 @@ Mesh ArmWithPickaxe() {
     Mesh mesh = Rod({0, 0, -0.1f}, fist, 0.21f, 0.14f, 4, Shirt);
     mesh.Add(Gem(Vec3(0.2f), Skin), fist).Add(Rod({0.1f, -0.05f, 0.25f}, tip * 1.08f, 0.07f, 0.07f, 4, paint::Timber));
     for (float side : {-1.0f, 1.0f})
-        mesh.Add(Rod(tip, tip + Vec3(0, side * 0.66f, -0.18f - side * 0.14f), 0.16f, 0, 4, paint::Steel));
+        mesh.Add(Rod(tip, tip + Vec3(0, side * 0.74f, -0.2f - side * 0.16f), 0.2f, 0, 4, paint::Steel));
     return mesh;
 }
 

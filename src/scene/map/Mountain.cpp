@@ -15,8 +15,8 @@ using terrain::At;
 // The x and z of each slot. The tutorial's two, 11 and 37, lie side by side in the middle of the first view.
 // clang-format off
 constexpr std::array<std::array<float, 2>, MineSlotCount> Slots{{
-    {-4.4f, 45.0f}, {-0.9f, 45.2f}, {2.5f, 45.0f}, {5.6f, 44.6f},
-    {-6.0f, 42.2f}, {-2.9f, 42.3f}, {0.5f, 42.4f}, {4.1f, 42.0f},
+    {-4.4f, 45.0f}, {-0.9f, 45.2f}, {2.5f, 45.0f}, {5.8f, 44.2f},
+    {-6.0f, 42.2f}, {-2.9f, 42.3f}, {0.5f, 42.4f}, {3.7f, 42.0f},
     {-5.0f, 39.1f}, {5.4f, 39.0f}, {5.3f, 33.4f}, {-1.7f, 39.3f},
     {2.0f, 33.6f}, {-1.3f, 33.5f},
     {-5.7f, 30.4f}, {-2.5f, 30.6f}, {0.8f, 30.7f}, {4.2f, 30.5f},
@@ -149,7 +149,7 @@ void BuildCamp(Landscape& land, Node& parent) {
         for (Vec3 post : posts) land.Reserve(post, 0.6f);
     }
     for (auto [place, turn] : {std::pair{At(-2.7f, 49), 180.0f},
-                               {At(2.6f, 49), 0.0f},
+                               {At(2.5f, 49), 0.0f},
                                {At(-7.6f, 29), 0.0f},
                                {At(-7.5f, 12.4f), 0.0f},
                                {At(6.8f, 4), 180.0f}}) {
@@ -216,6 +216,14 @@ void Plant(Landscape& land) {
     });
 }
 
+void FloatLilies(Landscape& land) {
+    for (int i = 0; i < 9; ++i) {
+        const Vec3 place = At(1.5f * float(i - 4) + Noise(i, 7), -6.2f + 0.7f * Noise(i, 8)) + Vec3(0, 0.04f, 0);
+        land.Add(Mesh::Disc(0.36f + 0.1f * Noise(i), 7, Color::Hex(0x7cc94a), Color::Hex(0x46a03e)), place);
+        if (i % 3 == 0) land.Add(Gem({0.18f, 0.22f, 0.18f}, Color::Hex(0xffc2dc)), place);
+    }
+}
+
 void BuildWaterfalls(Node& parent) {
     for (int level = 0; level < terrain::Levels - 1; ++level) {
         const float x = terrain::StreamX(terrain::Foot(level, terrain::StreamX(0)));
@@ -251,7 +259,7 @@ Vec3 MineSlotPosition(int id) {
 }
 
 Vec3 ChestPosition() {
-    return At(4.9f, 48.2f);
+    return At(5.2f, 48.7f);
 }
 
 Vec3 SignPosition() {
@@ -280,6 +288,7 @@ std::vector<LightString> BuildMountain(Node& map) {
     BuildCamp(land, mountain);
     DressCliffs(land);
     Plant(land);
+    FloatLilies(land);
     BuildWaterfalls(mountain);
     std::vector strings{HangLights(land, mountain, 2, -2.2f, 6), HangLights(land, mountain, 3, -6.5f, 4.5f),
                         HangLights(land, mountain, 4, -6.5f, 2.6f)};

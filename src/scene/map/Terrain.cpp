@@ -8,7 +8,7 @@ namespace {
 struct Step {
     float z, y;
 };
-// Each level's front edge; the last only closes the cliff behind the top one.
+// Each level's front edge; the last is only the top of the highest cliff.
 constexpr std::array<Step, Levels + 1> Steps{
     {{-18, -6.9f}, {-2.9f, -4.6f}, {9.3f, -0.7f}, {22.7f, 3.7f}, {37.1f, 8.1f}, {52, 14.2f}, {62, 24}}};
 constexpr float CliffDepth = 1.1f, ValleyHalfWidth = 10.5f;
@@ -20,7 +20,7 @@ constexpr std::array<float, 27> Columns{-HalfWidth, -21,  -17.5f, -14.8f, -12.5f
                                         7.65f,      8.5f, 9.35f,  9.8f,   11.5f,  14,     17,    21,    HalfWidth};
 
 constexpr Color Meadow = Color::Hex(0x93cf45), DeepMeadow = Color::Hex(0x5fb040);
-constexpr Color Shallows = Color::Hex(0x74dcee), Deep = Color::Hex(0x2ba3e0), Foam{1.15f, 1.25f, 1.3f};
+constexpr Color Shallows = Color::Hex(0x74dcee), Deep = Color::Hex(0x2ba3e0), Foam{0.9f, 1.02f, 1.08f};
 
 struct Corner {
     Vec3 position;
@@ -50,8 +50,7 @@ Line GroundLine(int level, float share) {
         const float column = Columns[i];
         const int id = level * 1000 + int(share * 100);
         const float loose = share > 0 && share < 1 && std::abs(column - StreamMiddle) > 2 ? 0.4f : 0;
-        const float z = (share > 0 ? Lerp(Edge(level, column), Foot(level, column), share) : Edge(level, column)) +
-                        loose * Noise(id, int(i));
+        const float z = Lerp(Edge(level, column), Foot(level, column), share) + loose * Noise(id, int(i));
         const float pull = Clamp01(1.5f - std::abs(column - StreamMiddle) / 3);
         const float x = column + (StreamX(z) - StreamMiddle) * pull + loose * Noise(id, int(i) + 50);
         Corner& corner = line[i] = {{x, Height(level, x, z), z}, Grass(x, z)};
@@ -76,7 +75,7 @@ Line CliffLine(const Line& foot, const Line& top, float share, float bulge, Colo
         Vec3 position = Lerp(foot[i].position, top[i].position, share);
         if (IsWater(Columns[i])) {
             position.z -= 0.45f * share;
-            line[i] = {position, Lerp(Foam, Shallows.Shaded(1.15f), Clamp01(share + 0.4f * Noise(id, int(i))))};
+            line[i] = {position, Lerp(Foam, Shallows, Clamp01(0.3f + share + 0.35f * Noise(id, int(i))))};
             continue;
         }
         const float rough = share > 0 ? std::min(1.0f, 4 * (1.08f - share)) : 0;
@@ -114,7 +113,7 @@ float Edge(int level, float x) {
 }
 
 float Foot(int level, float x) {
-    return Edge(level + 1, x) - CliffDepth;
+    return Edge(std::min(level + 1, Levels), x) - CliffDepth;
 }
 
 Vec3 At(float x, float z) {
