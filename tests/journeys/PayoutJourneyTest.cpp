@@ -14,7 +14,7 @@ protected:
 
     void Request(int position) {
         Tap(fmt::format("UIPayoutEntry.ActionStartPayoutRequest:{}", position));
-        Fill("Email", "nora@example.com");
+        Fill("Input:Email", "nora@example.com");
         Tap("UIMailPopUp.ActionSendRequest");
     }
 };
@@ -24,7 +24,7 @@ TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
     StartWith({20, 1200});
     OpenPayouts();
     Tap("UIPayoutEntry.ActionStartPayoutRequest:0");
-    Fill("Email", "nora@");
+    Fill("Input:Email", "nora@");
     EXPECT_FALSE(CanTap("UIMailPopUp.ActionSendRequest"));
     Tap("UIMailPopUp.ActionClose");
 

@@ -26,11 +26,11 @@ TEST_F(SeasonJourney, RunsFromTheAnnouncerToTheNextSeason) {
     StartWith({20, 0});
     Restart(7 * Day);
     Tap(Confirm);
-    Fill("UserName", "no");
+    Fill("Input:UserName", "no");
     EXPECT_FALSE(CanTap(Confirm));
     Tap("UISeasonChallengeAnnouncer.ActionBack");
     Tap(Confirm);
-    Fill("UserName", "nora");
+    Fill("Input:UserName", "nora");
     Tap(Confirm);
     Join();
     EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionShowTickets"));
@@ -98,7 +98,7 @@ TEST_F(SeasonJourney, JoiningOnIosTakesAnAddress) {
     Tap(SeasonButton);
     Tap("Toggle:AgreeToCop");
     EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionJoinChallenge"));
-    Fill("Email", "nora@example.com");
+    Fill("Input:Email", "nora@example.com");
     Tap("UIWeeklyRaffle.ActionJoinChallenge");
     WaitForReplies();
     EXPECT_EQ(backEnd.Requests("lotteries").at(0).body, "email=nora%40example.com");
