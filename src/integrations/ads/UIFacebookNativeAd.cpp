@@ -1,12 +1,11 @@
 #include "integrations/ads/UIFacebookNativeAd.h"
 
 #include "core/Helpers.h"
-#include "engine/data/Encoding.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "integrations/ads/UIFacebookNativeAdController.h"
 #include "offers/providers/FyberAPIController.h"
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 
 namespace Tallowfen::UI {
 namespace {
@@ -19,8 +18,7 @@ const Corvask::AppOfTheDayData* AppOfTheDay() {
 }
 
 void UIFacebookNativeAd::ActionOpenOffer() {
-    if (const auto* offer = AppOfTheDay(); offer && IsWebAddress(offer->URL))
-        platform::Device::Get().OpenUrl(offer->URL);
+    if (const auto* offer = AppOfTheDay()) OpenOfferLink(offer->URL);
 }
 
 void UIFacebookNativeAd::OnEnable() {
