@@ -25,6 +25,9 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::string& bas
     AddWheelRoutes(router);
     AddSeasonRoutes(router);
     AddInviteRoutes(router);
+    AddTaskRoutes(router);
+    AddCompletionRoutes(router);
+    AddFeedRoutes(router);
 }
 
 Reply Backend::Serve(const ReceivedRequest& request) {

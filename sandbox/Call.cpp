@@ -49,8 +49,11 @@ Player Call::Caller() const {
     const size_t dash = key.find('-', prefix.size());
     if (key.starts_with(prefix) && dash != std::string::npos) {
         const auto id = ParseNumber(key.substr(prefix.size(), dash - prefix.size()));
-        const auto player = Player::Find(world.database, id.value_or(0));
-        if (player && player->HasPassword(key.substr(dash + 1))) return *player;
+        auto player = Player::Find(world.database, id.value_or(0));
+        if (player && player->HasPassword(key.substr(dash + 1))) {
+            SettleLocalPayouts(*this, *player);
+            return *player;
+        }
     }
     throw Refusal{403, "The auth-key is not valid"};
 }

@@ -30,6 +30,11 @@ int Configuration::Number(const std::string& name) const {
     return field != fields.end() && field->is_number_integer() ? field->get<int>() : 0;
 }
 
+std::string Configuration::Text(const std::string& name) const {
+    const Json value = fields.value(name, Json());
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
 Json Configuration::List(const std::string& name) const {
     const auto field = fields.find(name);
     return field != fields.end() && field->is_array() ? *field : Json::array();

@@ -28,6 +28,7 @@ public:
 
     // A field that is missing or of another type reads as 0 or empty.
     int Number(const std::string& name) const;
+    std::string Text(const std::string& name) const;
     Json List(const std::string& name) const;
     std::vector<Amount> Amounts(const std::string& name) const;
 

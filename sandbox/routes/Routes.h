@@ -13,6 +13,9 @@ void AddPayoutRoutes(Router& router);
 void AddWheelRoutes(Router& router);
 void AddSeasonRoutes(Router& router);
 void AddInviteRoutes(Router& router);
+void AddTaskRoutes(Router& router);
+void AddCompletionRoutes(Router& router);
+void AddFeedRoutes(Router& router);
 
 // What the features need of each other.
 
@@ -22,5 +25,9 @@ Json SpinRecord(const Player& player);
 void GrantGold(const Call& call, Player& player, int gold);
 // The ticket members of the currency standing, for the running season.
 Json TicketStanding(const Call& call, const Player& player);
+// The player that a network names; refuses an unknown one.
+Player NamedPlayer(const Call& call, const std::string& id);
+// Adds the coins that the device has paid itself for a task lock by now.
+void SettleLocalPayouts(const Call& call, Player& player);
 
 }
