@@ -59,8 +59,10 @@ ButtonParts TextButton(Node& parent, const std::string& term, Action action, con
     Image* icon = nullptr;
     if (!look.icon.empty()) {
         icon = &Icon(root, look.icon, 42 * unit);
-        icon->GetNode().Anchored(Anchor::Left).At(14 * unit, 5 * unit);
-        margins.left += 44 * unit;
+        icon->GetNode().Anchored(Anchor::Left).At(16 * unit, 5 * unit);
+        margins.left += 46 * unit;
+        // A wide button can afford to keep its label near the middle.
+        margins.right += std::clamp(look.width - 270, 0.0f, 24.0f);
     }
     Text& label = Label(root, term, OutlinedStyle(std::max(28 * unit, 21.0f)), 0, 0);
     label.style.outlineColor = LookOf(look.tone).outline;

@@ -26,14 +26,14 @@ Node& AddFrame(Node& root, const DialogLook& look) {
     // The pop-up and the fitting both scale, so each has a node of its own.
     Node& fitted = Column(root).Sized(look.width, 0).At(0, -8);
     ShrinkToFit(fitted, 76);
-    Node& frame = Column(fitted, 12, {SidePadding, 54, SidePadding, 36});
+    Node& frame = Column(fitted, 12, {SidePadding, 56, SidePadding, 44});
     frame.Add<Image>(Sprite::Load("panel/dialog"));
     frame.Add<UIPopupTween>();
     return frame;
 }
 
 Text& AddTitle(Node& frame, const DialogLook& look) {
-    const auto ribbon = Ribbon(frame, look.title, look.width - 70, look.celebrates ? Tone::Go : Tone::Close);
+    const auto ribbon = Ribbon(frame, look.title, look.width - 92, look.celebrates ? Tone::Go : Tone::Close);
     ribbon.root.Anchored(Anchor::Top).At(0, 26).ignoresLayout = true;
     frame.Add<ShownWithText>(ribbon.root, ribbon.label);
     return ribbon.label;

@@ -17,7 +17,7 @@ namespace {
 using namespace Tallowfen::UI;
 using kit::Tone;
 
-constexpr float SideButtonsTop = -86;
+constexpr float SideButtonsTop = -90;
 
 // A tall button of the bottom bar, with its icon breaking through the top.
 kit::ButtonParts BarButton(Node& row, const std::string& icon, const std::string& term, Action action, Tone tone) {
@@ -75,32 +75,32 @@ void AddCoinsButton(Node& row, UIMainscreen& screen) {
 
 void AddButtonBar(Node& safeArea, UIMainscreen& screen, Text& workingText) {
     // It reaches down behind a home bar.
-    Node& bar = safeArea.AddChild("ButtonBar").AlongBottom(ButtonBarHeight + 70, -70, -24);
-    kit::Dress(bar, kit::Surface::Wood).raycastTarget = true;
+    Node& bar = safeArea.AddChild("ButtonBar").AlongBottom(ButtonBarHeight + 70, -70);
+    bar.Add<Image>(Sprite::Load("panel/footer")).raycastTarget = true;
     Node& row = kit::Row(safeArea, 100, 6).AlongBottom(100, 6);
 
     AddMinerButton(row, screen, workingText);
     AddCoinsButton(row, screen);
-    BarButton(row, "shop", "Main.Shop", BIND(screen, UIMainscreen::ActionOpenShop), Tone::Plain);
+    BarButton(row, "shop", "Main.Shop", BIND(screen, UIMainscreen::ActionOpenShop), Tone::Wood);
     Node& payout =
         BarButton(row, "payout", "Main.Payout", BIND(screen, UIMainscreen::ActionOpenPayoutScreen), Tone::Gold).root;
     row.Add<UIHidePaymentObject>().objectToHide = &payout;
     screen.tutorialArrow = &BuildTutorialPointer(payout).At(0, 104);
 }
 
-void AddLeftButtons(Node& safeArea, UIMainscreen& screen) {
-    Node& column = kit::Column(safeArea, 12).Sized(120, 0).Anchored(Anchor::TopLeft).At(0, SideButtonsTop);
+// Any more would cover the topmost mines, which no drag brings further down.
+void AddLeftButtons(Node& safeArea) {
+    Node& column = kit::Column(safeArea, 0).Sized(112, 0).Anchored(Anchor::TopLeft).At(0, SideButtonsTop + 4);
     column.AddChild("WheelButtonHolder").Sized(96, 96);
-    kit::IconButton(column, "gift", BIND(screen, UIMainscreen::ActionOpenDailyReward), Tone::Wood, 68)
-        .label.SetTerm("Main.DailyReward");
+
     column.AddChild("SeasonButtonHolder").Sized(120, 120);
 }
 
 void AddPickaxeBadge(Node& column) {
-    auto& plate = kit::Picture(column, "panel/medal", 72, 72);
+    auto& plate = kit::Picture(column, "panel/medal", 66, 76);
     auto& badge = plate.GetNode().Add<UIPickaxe>();
     badge.imageBg = &plate;
-    badge.imagePickaxe = &kit::Picture(plate.GetNode(), "", 56, 56);
+    badge.imagePickaxe = &kit::Picture(plate.GetNode(), "", 48, 48);
     badge.textPickaxeAmount = &kit::Label(plate.GetNode(), "", kit::OutlinedStyle(22), 80, 30);
     badge.textPickaxeAmount->GetNode().At(0, -30);
 }
@@ -117,11 +117,13 @@ void AddSaleBanner(Node& safeArea, UIMainscreen& screen) {
 }
 
 void AddRightButtons(Node& safeArea, UIMainscreen& screen) {
-    Node& column = kit::Column(safeArea, 8).Sized(84, 0).Anchored(Anchor::TopRight).At(0, SideButtonsTop);
+    Node& column = kit::Column(safeArea, 6).Sized(78, 0).Anchored(Anchor::TopRight).At(0, SideButtonsTop);
     screen.soundOnButton = &kit::IconButton(column, "sound_on", BIND(screen, UIMainscreen::ActionOnSoundOnTapped)).root;
     screen.soundOffButton =
         &kit::IconButton(column, "sound_off", BIND(screen, UIMainscreen::ActionOnSoundOffTapped), Tone::Off).root;
     kit::IconButton(column, "support", BIND(screen, UIMainscreen::ActionOpenSupport));
+    kit::IconButton(column, "gift", BIND(screen, UIMainscreen::ActionOpenDailyReward), Tone::Go)
+        .label.SetTerm("Main.DailyReward");
     AddPickaxeBadge(column);
 }
 
@@ -131,7 +133,7 @@ Node& BuildMainScreen(Node& canvas) {
     Node& root = canvas.AddChild("MainScreen").Stretched();
     auto& screen = root.Add<UIMainscreen>();
     Node& safeArea = kit::SafeArea(root);
-    AddLeftButtons(safeArea, screen);
+    AddLeftButtons(safeArea);
     AddRightButtons(safeArea, screen);
     AddSaleBanner(safeArea, screen);
     AddButtonBar(safeArea, screen, BuildTopBar(safeArea));

@@ -12,19 +12,19 @@ namespace {
 
 using namespace Tallowfen::UI;
 
-constexpr float BarHeight = 76;
+constexpr float BarHeight = 88;
 
 kit::AmountParts AddCounter(Node& bar, const std::string& icon, float x, float width) {
     const auto counter = kit::Counter(bar, icon, width, 46);
-    counter.root.Anchored(Anchor::Bottom).At(x, 19);
+    counter.root.Anchored(Anchor::Bottom).At(x, 32);
     return counter;
 }
 
 void AddGoldBar(Node& safeArea) {
-    const auto bar = kit::ProgressBar(safeArea, 250, 32);
-    bar.root.Anchored(Anchor::Top).At(0, -BarHeight - 8);
-    kit::Icon(bar.root, "gold", 44).GetNode().At(-125, 2);
-    kit::Icon(bar.root, "payout", 46).GetNode().At(125, 2);
+    const auto bar = kit::ProgressBar(safeArea, 230, 30);
+    bar.root.Anchored(Anchor::Top).At(0, -BarHeight - 4);
+    kit::Icon(bar.root, "gold", 44).GetNode().At(-115, 2);
+    kit::Icon(bar.root, "payout", 46).GetNode().At(115, 2);
     auto& progress = bar.root.Add<UIGoldProgress>();
     progress.progressFillImage = &bar.fill;
     progress.progressText = &bar.label;
@@ -34,8 +34,8 @@ void AddGoldBar(Node& safeArea) {
 
 Text& BuildTopBar(Node& safeArea) {
     // It reaches up behind a notch.
-    Node& bar = safeArea.AddChild("TopBar").AlongTop(BarHeight + 70, -70, -24);
-    kit::Dress(bar, kit::Surface::Wood).raycastTarget = true;
+    Node& bar = safeArea.AddChild("TopBar").AlongTop(BarHeight + 70, -70);
+    bar.Add<Image>(Sprite::Load("panel/header")).raycastTarget = true;
 
     const auto coins = AddCounter(bar, "coin", -172, 160);
     coins.root.Add<UISetCoinsText>().coinsText = &coins.value;

@@ -12,13 +12,14 @@ Node& BuildWheelButton(Node& parent) {
     auto& wheel = root.Add<UIWheelOfFortuneButton>();
 
     const auto button =
-        IconButton(root, "wheel", BIND(wheel, UIWheelOfFortuneButton::ActionOpenWheelOfFortune), Tone::Wood, 84);
+        IconButton(root, "wheel", BIND(wheel, UIWheelOfFortuneButton::ActionOpenWheelOfFortune), Tone::Plain, 78);
+    button.icon->GetNode().Sized(60, 60);
     wheel.wheelOfFortuneButton = &button.button;
     wheel.wheelOfFortuneButtonImage = &button.face;
 
-    wheel.timerPlate = &Panel(button.root, Surface::Dark, 88, 30).At(0, -40);
+    wheel.timerPlate = &Panel(button.root, Surface::Dark, 88, 26).At(0, -33);
     wheel.nextPurchasableSpinTimer = &Label(*wheel.timerPlate, "", HeadingStyle(19, color::Cream), 76, 26);
-    wheel.freeSpinBanner = &Badge(button.root, "WheelOfFortune.Banner.Free").root.At(0, 40);
+    wheel.freeSpinBanner = &Badge(button.root, "WheelOfFortune.Banner.Free", 72, 26).root.At(0, -33);
     Pulse(*wheel.freeSpinBanner, 1.1f);
     return root;
 }
