@@ -66,7 +66,8 @@ bool Text::IsCutShort() const {
 void Text::ApplySizing() {
     if (sizing == Sizing::Fixed) return;
     const int axis = sizing == Sizing::GrowHeight ? 1 : 0;
-    GetNode().sizeDelta[axis] += std::ceil(Extent()[axis]) - GetNode().Size()[axis];
+    const float wanted = GetText().empty() ? 0 : std::ceil(Extent()[axis]);
+    GetNode().sizeDelta[axis] += wanted - GetNode().Size()[axis];
 }
 
 void Text::Paint(Painter& painter, const Rect& area) {

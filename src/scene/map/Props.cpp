@@ -98,7 +98,7 @@ ArrowParts BuildPointerArrow(Node& mine) {
 }
 
 CountdownParts BuildCountdown(Node& mine) {
-    Node& root = mine.AddChild("Countdown").At(0, 2.75f);
+    Node& root = mine.AddChild("Countdown").At(0, 3.75f);
     const auto counter = kit::Counter(root, "clock", 116, 32);
     counter.root.Scaled(CanvasUnit);
     return {root, counter.value};

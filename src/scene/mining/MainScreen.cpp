@@ -81,7 +81,7 @@ void AddButtonBar(Node& safeArea, UIMainscreen& screen, Text& workingText) {
 
     AddMinerButton(row, screen, workingText);
     AddCoinsButton(row, screen);
-    BarButton(row, "shop", "Main.Shop", BIND(screen, UIMainscreen::ActionOpenShop), Tone::Wood);
+    BarButton(row, "shop", "Main.Shop", BIND(screen, UIMainscreen::ActionOpenShop), Tone::Plain);
     Node& payout =
         BarButton(row, "payout", "Main.Payout", BIND(screen, UIMainscreen::ActionOpenPayoutScreen), Tone::Gold).root;
     row.Add<UIHidePaymentObject>().objectToHide = &payout;

@@ -52,7 +52,8 @@ Node& BuildShop(Node& canvas) {
     shop.tutorialArrowShop = &BuildTutorialPointer(back, 180).At(0, -80);
 
     Node& column = kit::ScrollList(page.body, 14).content;
-    kit::Paragraph(column, "Shop.Desc", kit::BodyStyle(22, kit::color::Cream));
+    kit::Box(column, 0, 118);
+    kit::SpeechBubble(column, "", "Shop.Desc", "wink").title.GetNode().SetActive(false);
     shop.shopContent = &kit::Column(column, 10);
     shop.shopEntryPrefab = BuildShopEntry;
     return page.root;
