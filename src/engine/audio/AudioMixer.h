@@ -12,7 +12,8 @@ class AudioMixer;
 struct AudioMixerGroup {
     std::string name;
     const AudioMixerGroup* parent = nullptr;
-    // The exposed parameters that hold the group's level in decibels and its high-pass cutoff in hertz, if any.
+    // The exposed parameters, if any, that hold the group's level in decibels and its high-pass cutoff, which runs
+    // from 0 for 10 Hz to 1 for 22 kHz.
     std::string volumeParameter, highPassParameter;
     const AudioMixer* mixer = nullptr;
 };

@@ -149,7 +149,8 @@ void AudioSource::Apply() {
     for (const AudioMixerGroup* group = outputGroup; group; group = group->parent) {
         const float decibels = group->mixer->GetFloat(group->volumeParameter).value_or(0);
         mix.gain *= decibels > SilenceDecibels ? std::pow(10.0f, decibels / 20) : 0;
-        mix.highPassHertz = std::max(mix.highPassHertz, group->mixer->GetFloat(group->highPassParameter).value_or(0));
+        const float cutoff = group->mixer->GetFloat(group->highPassParameter).value_or(0);
+        mix.highPassHertz = std::max(mix.highPassHertz, Lerp(10.0f, 22000.0f, cutoff));
     }
     if (main) {
         main->loops = loop;

@@ -1,0 +1,67 @@
+#include "core/Helpers.h"
+#include "engine/data/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/GameTest.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+// One pixel, padded to the given number of bytes.
+std::string Gif(std::size_t size) {
+    using namespace std::string_literals;
+    std::string bytes = "GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
+    bytes.resize(size);
+    return bytes;
+}
+
+class PictureCache : public GameTest {
+protected:
+    void SetUp() override { StartPastTutorial(); }
+
+    // Whether the image shows something other than its default afterwards.
+    bool Loads(const std::string& address) {
+        const Sprite fallback = Sprite::Load("icon/coin");
+        auto& image = Canvas::Instance->GetNode().AddChild().Add<Image>();
+        const RoutineHandle load = image.StartRoutine(Helpers::LoadImage(image, address, fallback));
+        WaitUntil([&] { return !load.IsRunning(); });
+        EXPECT_TRUE(image.sprite);
+        return image.sprite != fallback;
+    }
+
+    std::size_t Downloads() const { return backEnd.Requests("picture.gif").size(); }
+
+    const std::string url = backEnd.BaseUrl() + "picture.gif";
+};
+
+TEST_F(PictureCache, KeepsAPictureForFiveDays) {
+    backEnd.AnswerWith("picture.gif", 200, Gif(101));
+    EXPECT_TRUE(Loads(url));
+    game->Skip(4 * 86400);
+    EXPECT_TRUE(Loads(url));
+    EXPECT_EQ(Downloads(), 1u);
+
+    game->Skip(2 * 86400);
+    EXPECT_TRUE(Loads(url));
+    EXPECT_EQ(Downloads(), 2u);
+
+    WriteFile(Application::DataFolder() / Helpers::GetUrlHash(url), std::string(200, 'x'));
+    EXPECT_TRUE(Loads(url));
+    EXPECT_EQ(Downloads(), 3u);
+}
+
+TEST_F(PictureCache, KeepsTheDefaultForAnythingButAPictureFromTheWeb) {
+    for (const auto& [status, body] : {std::pair{200, Gif(100)}, {404, Gif(200)}, {200, std::string(200, 'x')}}) {
+        backEnd.AnswerWith("picture.gif", status, body);
+        EXPECT_FALSE(Loads(url));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / Helpers::GetUrlHash(url)));
+
+    const auto local = folder.path / "http.gif";
+    WriteFile(local, Gif(200));
+    EXPECT_FALSE(Loads("file://" + local.string()));
+    EXPECT_FALSE(Loads(""));
+}
+
+}

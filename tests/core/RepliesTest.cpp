@@ -1,0 +1,176 @@
+#include "core/Balancing.h"
+#include "core/GameState.h"
+#include "core/server/ServerCommunicationController.h"
+#include "core/server/ServerResponseParser.h"
+#include "mining/economy/Coins.h"
+#include "mining/economy/Gold.h"
+#include "mining/economy/Miner.h"
+#include "rewards/payout/PayoutController.h"
+#include "rewards/wheel/DailyRewardController.h"
+#include "support/GameTest.h"
+#include "ui/UIController.h"
+
+using namespace Tallowfen;
+using namespace testing;
+
+namespace {
+
+using Server = ServerCommunicationController;
+using enum RequestType;
+
+TEST(ReplyEnvelope, EveryMissingMemberHasAFallback) {
+    const auto parse = ServerResponseParser::ParseServerResponse;
+
+    const auto full = parse(R"({"status":1090,"savetime":{"b":2},"data":{"user":{"id":16777217,"coins":-5,"gold":12.9,
+                                "wheeloffortune":{"last_type":"spin_tier_2","last_time":1799229601}}}})");
+    EXPECT_EQ(full.Status, ServerResponseStatus::UserUpdateSuccessful);
+    EXPECT_EQ(full.JsonData.Print(), R"({"b":2})");
+    EXPECT_THAT(full.User, FieldsAre(16777217, "", 0, 12, FieldsAre(1799229601, "spin_tier_2"), true, true));
+
+    EXPECT_THAT(parse(R"({"data":{"user":{"coins":"150","wheeloffortune":{}}}})").User,
+                FieldsAre(-9999, "", 0, 0, FieldsAre(-1, ""), true, false));
+    for (const char* text : {"", "<html>", R"({"data":null})", R"({"data":[]})"}) {
+        EXPECT_EQ(parse(text).Status, ServerResponseStatus::Failure);
+        EXPECT_FALSE(parse(text).JsonData.Exists() || parse(text).User.IsPresent) << text;
+    }
+}
+
+class Replies : public GameTest {
+protected:
+    void SetUp() override {
+        StartPastTutorial();
+        Coins::SetCoinsFromServer(40);
+        Gold::SetGoldFromServer(25);
+    }
+
+    static void Receive(RequestType type, const std::string& data, int code = 200) {
+        const auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
+        Server::Instance->DoResponseActions(envelope, code, type);
+    }
+
+    static sandbox::Balances Balances() { return {Coins::GetCoins(), Gold::GetGold()}; }
+};
+
+TEST_F(Replies, SomeStatusCodesCountForEveryRequest) {
+    Receive(GambleEnd, "{}", 502);
+    EXPECT_TRUE(Balancing::Instance->isBackendServerOnline);
+    Receive(GambleEnd, "{}", 404);
+    EXPECT_FALSE(Balancing::Instance->isBackendServerOnline);
+    EXPECT_TRUE(Server::IsRegisteredOnServer());
+
+    Receive(GambleEnd, "{}", 403);
+    EXPECT_FALSE(Server::IsRegisteredOnServer());
+    EXPECT_EQ(Store::GetJson("state").String("user_id_from_server"), "-9999");
+}
+
+TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
+    for (const RequestType type : {FinishedOffers, PayoutRequest, RewardedPush, EarnGoldEnd, SafeActivation}) {
+        Receive(type, R"({"transactions":[],"error":801})");
+        Receive(type, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 400);
+        EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << NameOf(type);
+    }
+    Receive(FinishedOffers, R"({"transactions":[{"type":"quiz"}],"user":{"coins":1,"gold":1}})");
+    EXPECT_EQ(Balances(), (sandbox::Balances{40, 25}));
+    Receive(FinishedOffers, R"({"transactions":[],"user":{"coins":7}})");
+    EXPECT_EQ(Balances(), (sandbox::Balances{7, 0}));
+}
+
+TEST_F(Replies, ARunStartsOnlyWhenTheBackEndAgrees) {
+    const std::pair<const char*, int> cases[] = {
+        {R"({"success":false})", 0}, {R"({"success":2})", 0}, {"{}", 0}, {R"({"success":true})", 1}};
+    std::string mine;
+    for (const auto& target : game->Targets()) {
+        const Json look = game->Look();
+        for (const Json& slot : look["mines"].Items()) {
+            const bool fits = slot.String("state") == "available" && !slot.Flag("gamble");
+            if (fits && target.name == fmt::format("Mine:{}", slot.Int("id"))) mine = target.name;
+        }
+    }
+    for (const auto& [data, working] : cases) {
+        backEnd.AnswerWith("actions", 200, fmt::format(R"({{"data":{}}})", data));
+        Tap(mine);
+        WaitForReplies();
+        Wait(0.3);
+        EXPECT_EQ(Miner::GetWorkingMiners(), working) << data;
+        EXPECT_EQ(Coins::GetCoins(), 40 - 10 * working) << data;
+        EXPECT_FALSE(game->Look().Flag("spinner"));
+    }
+}
+
+TEST_F(Replies, AnAccountSwitchNeedsAWholeCredentialAndKeepsItOutOfTheLog) {
+    const Json before = Store::GetJson("state");
+    for (const char* data : {R"({"user_changed":1,"auth":"s3cret"})", R"({"user_changed":1,"user":{"id":9}})",
+                             R"({"user_changed":1,"auth":"s3cret","user":{"id":"9"}})",
+                             R"({"user_changed":true,"auth":"s3cret","user":{"id":9}})"}) {
+        Receive(GoogleLogin, data);
+        EXPECT_EQ(GameState::Instance->UserIdFromServer, before.String("user_id_from_server")) << data;
+        EXPECT_EQ(GameState::Instance->Password(), before.String("password")) << data;
+    }
+    Receive(GoogleLogin, R"({"user_changed":1,"auth":"s3cret","user":{"id":9,"name":"Al"}})");
+    EXPECT_EQ(Store::GetJson("state").String("user_id_from_server"), "9");
+    EXPECT_EQ(Store::GetJson("state").String("password"), "s3cret");
+    EXPECT_EQ(Server::UserName(), "Al");
+    EXPECT_TRUE(Logged("user_changed"));
+    EXPECT_FALSE(Logged("s3cret") || Logged("t0ken"));
+}
+
+TEST_F(Replies, TheStandingRestoresEverythingButNeverTakesMinersAway) {
+    Receive(CurrencySync, R"({"coins":5,"gold":2,"current_miner":3,"current_working_miner":2147483647,"ticket":4,
+                              "collected_lottery_gold":6,"safe":true,"safe_activations":1})");
+    EXPECT_EQ(Balances(), (sandbox::Balances{5, 2}));
+    EXPECT_EQ(Miner::GetWorkingMiners(), 3);
+    EXPECT_EQ(Store::GetInt("CollectedGoldCount"), 6);
+    EXPECT_TRUE(PayoutController::Instance->IsSafeActive());
+
+    Receive(CurrencySync, R"({"current_miner":-2147483648,"current_working_miner":-2147483648,"safe":1})");
+    EXPECT_EQ(Miner::GetMinerCount(), 3);
+    EXPECT_EQ(Miner::GetWorkingMiners(), 3);
+    EXPECT_EQ(PayoutController::Instance->GoldSafeUsages(), 1);
+    EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+}
+
+TEST_F(Replies, EverySpinReplyBecomesAResult) {
+    SpinRequestResult result;
+    const Subscription heard = DailyRewardController::OnSpinResultReceived.Subscribe([&](auto got) { result = got; });
+
+    Receive(RequestSpinReward, R"({"success":true,"reward":{"currency":"gold","value":5}})");
+    EXPECT_TRUE(result.Success);
+    EXPECT_EQ(result.Reward.value().ToRewardString(), "RewardType: Gold RewardValue: 5");
+
+    Receive(RequestSpinReward, R"({"success":false,"error":902,"last_spin":1799220001})");
+    EXPECT_EQ(result.StatusCodeType, ServerStatusCode::DailySpinUsed);
+    EXPECT_EQ(ToUnixSeconds(result.DateTime), 1799220001);
+
+    Receive(RequestSpinReward, R"({"success":true})", 500);
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.StatusCodeType, ServerStatusCode::Unknown);
+}
+
+TEST_F(Replies, OnlyTheSafeAndTheRaffleShowTheirFailure) {
+    for (const RequestType type : EnumValues<RequestType>()) {
+        UI::UIController::Instance->OpenScreen(GameScreen::MainScreen);
+        Receive(type, "null", 0);
+        const bool shown = type >= SafeActivation && type <= RedeemRaffleTickets;
+        EXPECT_EQ(Screen(), shown ? GameScreen::UiOverlayMessage : GameScreen::MainScreen) << NameOf(type);
+    }
+}
+
+TEST_F(Replies, TasksAndTheUserConfigurationTakeEffect) {
+    Receive(UserConfig, R"({"gold":10})");
+    EXPECT_EQ(Gold::GetGold(), 25);
+    Receive(UserConfig, R"({"gold":40})");
+    EXPECT_EQ(Gold::GetGold(), 40);
+
+    Receive(AppRated, "{}");
+    EXPECT_FALSE(GameState::Instance->RateAppRewardReceived);
+    Receive(AppRated, R"({"value":-1})");
+    EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
+
+    backEnd.ClearRequests();
+    Receive(Notification, R"({"value":-1})");
+    Receive(Notification, R"({"value":20})");
+    WaitForReplies();
+    EXPECT_THAT(backEnd.Requests("offer/list"), SizeIs(1));
+}
+
+}

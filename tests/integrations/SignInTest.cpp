@@ -1,0 +1,98 @@
+#include "core/GameState.h"
+#include "integrations/IntegrationTest.h"
+#include "mining/economy/Coins.h"
+#include "mining/economy/Gold.h"
+#include "platform/desktop/DesktopSignIn.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+
+using namespace Tallowfen;
+using namespace testing;
+
+namespace {
+
+class SigningIn : public IntegrationTest {
+protected:
+    void PressSignInButton() {
+        UI::UIController::Instance->OpenScreen(GameScreen::PayOut);
+        Wait(1);
+        if (CanTap("UITutorialDynamicOverlayDialog.ActionClose")) Tap("UITutorialDynamicOverlayDialog.ActionClose");
+        DragTo("UIGoogleLoginButton.ActionLogin");
+        Tap("UIGoogleLoginButton.ActionLogin");
+    }
+    void SignIn() {
+        PressSignInButton();
+        Tap("StandIn.Complete");
+        WaitForReplies();
+    }
+    void ReachTheTutorialsOffer() {
+        Launch(Json::Object({{"AgreedPrivacyPolicyVersion", 1}, {"TutorialStep", 10}}));
+        WaitUntilStarted();
+    }
+    std::string TutorialAnswer() { return Calls("Analytics", "LogEvent").at(0)["properties"].String("state"); }
+};
+ON_BOTH_PLATFORMS(SigningIn);
+
+TEST_P(SigningIn, ASecondInstallIsSwitchedToTheFirstOnesAccount) {
+    StartPastTutorial();
+    const int first = backEnd.NewestPlayer();
+    SignIn();
+    backEnd.SetBalances(first, {321, 2});
+
+    options.dataFolder = folder.path / "second";
+    StartPastTutorial();
+    ASSERT_NE(backEnd.NewestPlayer(), first);
+    SignIn();
+    WaitUntil([] { return Coins::GetCoins() == 321; });
+    EXPECT_EQ(Gold::GetGold(), 2);
+    EXPECT_EQ(Args("Analytics", "SetUserId", "userId").back(), std::to_string(first));
+
+    // The next start signs in by itself, with the credential of the switch.
+    backEnd.ClearRequests();
+    KillAndRestart();
+    WaitForReplies();
+    EXPECT_EQ(GameState::Instance->UserIdFromServer, std::to_string(first));
+    EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
+    UI::UIController::Instance->OpenScreen(GameScreen::PayOut);
+    EXPECT_FALSE(CanTap("UIGoogleLoginButton.ActionLogin"));
+}
+
+TEST_P(SigningIn, CancellingEndsAfterASecondAttemptAndSendsNothing) {
+    StartPastTutorial();
+    platform::DesktopSignIn::Instance->servicesAvailable = false;
+    PressSignInButton();
+    Tap("StandIn.Close");
+    EXPECT_THAT(Calls("SignIn", "Start"), SizeIs(2));
+
+    PressSignInButton();
+    game->Back();
+    WaitForReplies();
+    EXPECT_FALSE(CanTap("StandIn.Close"));
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    EXPECT_THAT(backEnd.Requests("googles/logins"), IsEmpty());
+}
+
+// Only Android's tutorial has this step.
+using TutorialSignIn = SigningIn;
+INSTANTIATE_TEST_SUITE_P(, TutorialSignIn, Values(RuntimePlatform::Android));
+
+TEST_P(TutorialSignIn, AcceptingMovesOn) {
+    ReachTheTutorialsOffer();
+    Tap("UIGoogleLogin.ActionLogin");
+    Tap("StandIn.Complete");
+    Wait(0.2);
+    EXPECT_EQ(TutorialController::Instance->CurrentTutorialStep(), 11);
+    EXPECT_EQ(TutorialAnswer(), "agreed");
+    EXPECT_TRUE(HasUserProperty("TutorialGooglePlayLogin", "SuccessfullConnected"));
+}
+
+TEST_P(TutorialSignIn, DecliningMovesOn) {
+    ReachTheTutorialsOffer();
+    Tap("UIGoogleLogin.ActionCancel");
+    Wait(0.2);
+    EXPECT_EQ(TutorialController::Instance->CurrentTutorialStep(), 11);
+    EXPECT_EQ(TutorialAnswer(), "skipped");
+    EXPECT_TRUE(HasUserProperty("TutorialGooglePlayLogin", "Skipped"));
+}
+
+}
