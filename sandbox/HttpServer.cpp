@@ -79,17 +79,22 @@ private:
     size_t consumed = 0;
 };
 
+// Requests that the game sends in one frame are served in the order they came, unless one of them is stuck.
 class ThreadPerTask : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> task) override {
         running.remove_if([](const auto& each) { return each.wait_for(0s) == std::future_status::ready; });
-        running.push_back(std::async(std::launch::async, std::move(task)));
+        auto earlier = running.empty() ? std::shared_future<void>() : running.back();
+        running.push_back(std::async(std::launch::async, [earlier, task]() mutable {
+            if (earlier.valid()) std::exchange(earlier, {}).wait_for(200ms);
+            task();
+        }));
     }
 
     void shutdown() override { running.clear(); }
 
 private:
-    std::list<std::future<void>> running;
+    std::list<std::shared_future<void>> running;
 };
 
 // The library gives a handler no way to reach its connection.

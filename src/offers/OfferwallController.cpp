@@ -102,6 +102,11 @@ OfferwallController::PendingCoins* OfferwallController::FindPending(const std::s
     return found == rewardDict.end() ? nullptr : &*found;
 }
 
+int OfferwallController::GetRewardedCoins(const std::string& type) {
+    const PendingCoins* pending = FindPending(type);
+    return pending ? pending->Value : 0;
+}
+
 std::string OfferwallController::GetRewards() const {
     const auto videoInstall = PreOfferwallController::GetPreOfferwallTaskPayoutType(PreOfferwallType::VideoInstall);
     std::string lines;

@@ -24,6 +24,7 @@ public:
     void ReceivedFinishedOffers(const Json& jsonFinishedOffers);
 
     int GetRewardedCoins() const { return currentCoinReward; }
+    int GetRewardedCoins(const std::string& type);
     // A line for each type that brought coins.
     std::string GetRewards() const;
     void GiveUserRewardedCoins();

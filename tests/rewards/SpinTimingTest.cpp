@@ -33,7 +33,7 @@ TEST_F(SpinTiming, TheReminderIsForTomorrowAndAnImpossibleHourReadsAsTheDefault)
     const auto reminder =
         std::ranges::find(notices, "Your free spin is ready!", [](const Json& each) { return each.String("title"); });
     ASSERT_NE(reminder, notices.end());
-    EXPECT_NEAR(reminder->Int("delay"), 30 * Hour, 30);
+    EXPECT_NEAR(reminder->Int("seconds"), 30 * Hour, 30);
 }
 
 }

@@ -88,7 +88,12 @@ void SeasonChallengeController::SendOpenedTicketsToServer() {
 
 void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& responseData) {
     const Json& data = responseData.JsonData;
-    if (const int coins = data.Int("coins", -1); coins >= 0) Coins::SetCoinsFromServer(coins);
+    const std::string prizeType = "WeeklyRaffle";
+    OfferwallController& intake = *OfferwallController::Instance;
+
+    // The prizes of earlier reports may still be waiting for the reward screen, and must not count twice.
+    if (const int coins = data.Int("coins", -1); coins >= 0)
+        Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, intake.GetRewardedCoins(prizeType))));
     if (const int gold = data.Int("gold", -1); gold >= 0) Gold::SetGoldFromServer(gold);
     if (const int tickets = data.Int("ticket", -1); tickets >= 0) Tickets::SetTicketsFromServer(tickets);
     SetGoldenTicketsFromServer(data.Int("golden_ticket"));
@@ -96,8 +101,7 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     // The balance above holds the prize already. It is taken out again, to arrive on the reward screen.
     if (const int prize = data["received"].Int("coins"); prize > 0) {
         Coins::RemoveCoins(prize, false);
-        OfferwallController::Instance->ReceivedFinishedOffers(
-            FinishedOfferData::ToTransactionList({FinishedOfferData("WeeklyRaffle", prize, "")}));
+        intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
     }
     SetPendingOpenTicketsDoneAfterServerReponse();
 }
