@@ -5,6 +5,7 @@
 #include "tutorial/UITutorialArrow.h"
 #include "tutorial/UITutorialDynamicOverlayDialog.h"
 #include "ui/UIController.h"
+#include "ui/UISplitOverlay.h"
 
 namespace scene {
 namespace {
@@ -29,8 +30,8 @@ void DialogArranger::LateUpdate() {
 
     const UIController& ui = *UIController::Instance;
     const float half = Canvas::Size().y / 2;
-    const auto halves = ui.panelSplitOverlay->Children();
-    const float gapTop = half - halves.front()->Size().y, gapBottom = halves.back()->Size().y - half;
+    const auto& split = *ui.panelSplitOverlay->Get<UISplitOverlay>();
+    const float gapTop = half - split.OverlayTop->Size().y, gapBottom = split.OverlayBottom->Size().y - half;
     if (dialog.tutorialArrow->IsActive() && ui.IsSplitOverlayActive() && gapTop > gapBottom)
         StandBeside(gapTop, gapBottom);
 

@@ -1,0 +1,47 @@
+#include "engine/world/Camera.h"
+#include "mining/camera/MainCamera.h"
+#include "support/MiningTest.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+class MapCameraTest : public MiningTest {
+protected:
+    static float Height() { return MainCamera::GetMainCamera()->GetNode().WorldPosition().y; }
+};
+
+TEST_F(MapCameraTest, EverySlotCanBeReachedAndBothEndsSpringBack) {
+    StartPastTutorial();
+    std::set<std::string> reached;
+    for (int drag = 0; drag < 20; ++drag) {
+        for (const auto& target : game->Targets())
+            if (target.name.starts_with("Mine:")) reached.insert(target.name);
+        game->Drag({270, 560}, {270, 500});
+        Wait(0.4);
+    }
+    EXPECT_EQ(reached.size(), 51u);
+    EXPECT_NEAR(Height(), 15.8f, 0.01f);
+
+    for (int drag = 0; drag < 3; ++drag) {
+        Wait(0.4);
+        game->Drag({270, 200}, {270, 800});
+    }
+    EXPECT_GT(Height(), 25.01f);
+    Wait(0.4);
+    EXPECT_NEAR(Height(), 25, 0.01f);
+}
+
+TEST_F(MapCameraTest, TheMapRestsUnderTheInterface) {
+    StartPastTutorial();
+    const float start = Height();
+    game->Drag({270, 945}, {270, 400});
+    EXPECT_EQ(Height(), start);
+
+    Tap("UIMainscreen.ActionOpenOfferwall");
+    EXPECT_FALSE(MainCamera::GetMainCamera()->IsEnabled());
+    Tap("UIPreOfferwall.ActionOnBackButtonTapped");
+    EXPECT_TRUE(MainCamera::GetMainCamera()->IsEnabled());
+}
+
+}
