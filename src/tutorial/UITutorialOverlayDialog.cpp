@@ -57,7 +57,10 @@ void UITutorialOverlayDialog::ShowStep(int step) {
 
 void UITutorialOverlayDialog::InitDialog(const DialogStyle& style) {
     if (objectMove) objectMove->position.y = style.OffsetY;
-    if (wholeScreenTapArea) wholeScreenTapArea->SetActive(style.TutorialStep != Tutorial::TutorialStepGooglePlayLogin);
+    if (wholeScreenTapArea) {
+        wholeScreenTapArea->SetActive(style.TutorialStep != Tutorial::TutorialStepTapToCollectGold &&
+                                      style.TutorialStep != Tutorial::TutorialStepGooglePlayLogin);
+    }
 
     const auto text = [&](const char* prefix) {
         return Helpers::GetLocalizedString(prefix + std::to_string(style.TutorialStep), true);

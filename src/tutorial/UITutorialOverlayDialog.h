@@ -15,7 +15,7 @@ public:
     // These may be absent.
     Image* minerForemanImage = nullptr;
     Node* objectMove = nullptr;
-    // Takes the taps beside the dialog, except while they belong to the sign-in screen.
+    // Takes the taps beside the dialog, except while they belong to the first gold or the sign-in screen.
     Node* wholeScreenTapArea = nullptr;
 
     void ActionOnDialogTapped();

@@ -52,10 +52,8 @@ private:
     }
 
     void Move() {
-        if (Application::IsCovered()) {
-            TapIfThere(video == Video::Aborted && Step() < 7 ? "StandIn.Close" : "StandIn.Complete");
-            return;
-        }
+        if (TapIfThere("StandIn.Complete")) return;
+        if (CanTap("StandIn.Close")) return video == Video::Aborted ? Tap("StandIn.Close") : WatchVideo();
         if (Screen() == GameScreen::BoostMine && video == Video::Unavailable) DropAds();
         if (Screen() == GameScreen::GambleMineGame && Tutorial().IsInTutorial()) return Strike(false);
         if (Step() == 10) {
@@ -105,11 +103,9 @@ TEST_F(FirstRunTest, OnAndroidItLeadsThroughEveryFeatureToTheSeasonAnnouncer) {
     EXPECT_THAT(taskTutorials, ElementsAre(TapResearch, Ostrevel, VideoWall, FriendsInvite));
     EXPECT_EQ(OnDevice(), (sandbox::Balances{0, 1}));
     EXPECT_EQ(OnBackEnd(), OnDevice());
-    EXPECT_TRUE(Store::HasKey("google_user") || !Calls("SignIn", "SignIn").empty());
+    EXPECT_FALSE(backEnd.Requests("googles/logins").empty());
 
-    WaitUntil([&] { return CanTap("StandIn.Complete") || CanTap(DynamicDialog); });
-    if (CanTap("StandIn.Complete")) Tap("StandIn.Complete");
-    Wait(4);
+    if (CanTap("StandIn.Close")) WatchVideo();
     EXPECT_TRUE(Sees("You're the boss now!"));
     Tap(DynamicDialog);
     WaitForScreen(GameScreen::SeasonChallengeAnnouncer);
@@ -155,13 +151,12 @@ TEST_F(FirstRunTest, ARunThatEndsBeforeItsBoostIsCollectedAllTheSame) {
     EXPECT_EQ(OnDevice().gold, 1);
 }
 
-TEST_F(FirstRunTest, FeedbackThatComesAfterItsStepLeavesTheMapUsable) {
+TEST_F(FirstRunTest, FeedbackThatComesAfterItsStepDoesNoHarm) {
     Begin();
     PlayUntil([] { return Slot(11).IsCanBeCollected; });
     Tap(Target(11));
-    Tap(StepDialog);
     WaitForScreen(GameScreen::BoostFeedback);
-    PlayTo(8);
+    PlayToEnd();
 }
 
 TEST_F(FirstRunTest, OnlyTheMarkedMineAndButtonsReact) {

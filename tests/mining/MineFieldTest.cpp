@@ -71,9 +71,9 @@ TEST_F(MineFieldTest, ARecruitJoinsAfterTheVideoOrAtOnceWithoutOne) {
     StartPastTutorial();
     Tap("UIMainscreen.ActionOpenRecruitScreen");
     Tap("UIRecruitMiner.AddMiner");
-    WaitUntil([&] { return Application::IsCovered(); });
+    Wait(2);
     EXPECT_EQ(Miner::GetMinerCount(), 1);
-    Tap("StandIn.Complete");
+    WatchVideo();
     WaitUntil([] { return Miner::GetMinerCount() == 2; });
     WaitUntil([] { return Application::Root().Find("FlyingMiner"); });
     Wait(4.5);
@@ -97,7 +97,7 @@ TEST_F(MineFieldTest, ABoostNeedsAnAd) {
     TapMine(id);
     Tap("Toggle:AskAgain");
     Tap("UIBoostMine.ActionBoost");
-    Tap("StandIn.Complete");
+    WatchVideo();
     WaitForScreen(GameScreen::BoostFeedback);
     EXPECT_EQ(Slot(id).EndTime, end - 5min);
     Tap("UIVideoBoost.ActionOnClose");

@@ -55,6 +55,11 @@ protected:
         return id;
     }
 
+    void WatchVideo() {
+        WaitUntil([&] { return CanTap("StandIn.Close"); });
+        while (CanTap("StandIn.Close")) Wait(1);
+    }
+
     void DropAds(bool alsoInterstitial = true) {
         auto& ads = *Tallowfen::FyberController::Instance;
         WaitUntil([&] { return ads.IsFyberVideoRequestFinished && ads.IsFyberInterstitialRequestFinished; });

@@ -61,13 +61,12 @@ bool MineController::TapMine(MineData& mine) {
 
 bool MineController::TapCollectableMine(MineData& mine) {
     const int step = Tutorial::Instance->CurrentTutorialStep();
-    if (step < Tutorial::TutorialStepTapToCollectGold) {
-        // The run has ended before the boost's feedback could move the tutorial on.
-        if (step >= Tutorial::TutorialStepBoostMiner)
-            Tutorial::Instance->SetCurrentTutorialStep(Tutorial::TutorialStepTapToCollectGold);
-        return false;
+    if (step < Tutorial::TutorialStepBoostMiner) return false;
+    if (step <= Tutorial::TutorialStepTapToCollectGold) {
+        // Before that step, the run has ended without a boost's feedback to move the tutorial on.
+        Tutorial::Instance->SetCurrentTutorialStep(Tutorial::TutorialStepTapToCollectGold);
+        Tutorial::Instance->IncreaseTutorialStep(PauseAfterFirstGold);
     }
-    if (step == Tutorial::TutorialStepTapToCollectGold) Tutorial::Instance->IncreaseTutorialStep(PauseAfterFirstGold);
 
     // The refill may give the slot another kind of mine at once.
     const bool wasGameMine = mine.IsGameMine;

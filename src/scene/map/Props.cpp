@@ -93,7 +93,11 @@ ArrowParts BuildPointerArrow(Node& mine) {
     Node& root = mine.AddChild("PointerArrow");
     root.Add<Billboard>();
     Node& arrow = root.AddChild("Arrow");
-    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.9f).Scaled(CanvasUnit * 0.9f);
+    // The root hangs above the row behind, so the tip reaches down to its own stones. The root's scale lengthens the
+    // arrow's moves, which lets it clear a countdown.
+    constexpr float Reach = 2.1f;
+    root.Scaled(Reach);
+    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.05f).Scaled(CanvasUnit * 0.9f / Reach);
     return {root, arrow};
 }
 
