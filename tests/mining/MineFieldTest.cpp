@@ -174,7 +174,7 @@ TEST_F(MineFieldTest, FiveCountdownsAreSharedAndTickOnAfterBeingHidden) {
 
     Slot(first[1]).EndTime -= 1h;
     Mine::Find(first[1])->uiMineBoost->InitMine(Slot(first[1]));
-    EXPECT_EQ(time.GetText(), "00h 00m 00s");
+    EXPECT_EQ(time.GetText(), "00s");
 }
 
 TEST_F(MineFieldTest, ThirtyMinersStayWithinTheDrawingBudget) {
