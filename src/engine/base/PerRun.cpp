@@ -18,7 +18,7 @@ void CallAtEndOfEveryRun(std::function<void()> reset) {
 
 void ResetPerRunState() {
     // By index: a reset may be the first use of another such variable.
-    for (std::size_t i = 0; i < Resets().size(); ++i) Resets()[i](); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < Resets().size(); ++i) Resets()[i]();
 }
 
 }

@@ -56,9 +56,8 @@ void Node::DestroyChildren() {
 }
 
 void Node::DestroyComponents() {
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Destroy(); // NOLINT(modernize-loop-convert)
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->DestroyComponents(); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Destroy();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->DestroyComponents();
 }
 
 std::unique_ptr<Node> Node::Detach() {

@@ -70,7 +70,7 @@ void Scheduler::BeginFrame() {
 }
 
 void Scheduler::StartNewComponents() {
-    for (std::size_t i = 0; i < schedule->updating.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < schedule->updating.size(); ++i) {
         Component* component = schedule->updating[i].Get();
         if (component && component->enabled && !std::exchange(component->started, true)) component->OnStart();
     }

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 #include "scene/kit/Kit.h"
+#include "scene/mining/MiningScreens.h"
 #include "scene/screens/Screens.h"
 #include "ui/UIController.h"
 
@@ -25,7 +26,6 @@ void AddScreens(GameScene& game) {
     ui.darkBackground->Add<Image>(Color::Black().WithAlpha(0.25f));
     ui.panelOfferwallOverlay = &kit::Dim(canvas, "OfferwallOverlay", 0.35f);
     ui.overlayShowOnlyButtonBar = &canvas.AddChild("ButtonBarMask").Stretched();
-    constexpr float ButtonBarHeight = 120;
     kit::Dim(*ui.overlayShowOnlyButtonBar, "Mask", 0.3f).Stretched({.bottom = ButtonBarHeight});
 }
 

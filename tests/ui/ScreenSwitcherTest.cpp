@@ -1,0 +1,102 @@
+#include "core/GameState.h"
+#include "support/GameTest.h"
+#include "ui/UIAppRating.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using Corvask::UI::UIOverlayMessage;
+using Tallowfen::UI::UIController;
+using testing::ElementsAre;
+using enum Tallowfen::UI::GameScreen;
+
+struct ScreenSwitcher : GameTest {
+    ScreenSwitcher() { StartPastTutorial(); }
+    UIController& Ui() { return *UIController::Instance; }
+    void ShowMessage(UIOverlayMessage::Type type) {
+        Ui().OpenOverlayMessage({"Server.Error.Title", "Server.Error.Desc", "Server.Error.Button", Screen(), type});
+    }
+};
+
+TEST_F(ScreenSwitcher, TellsOfAChangeOnceAndOfEveryOpening) {
+    std::vector<std::string> heard;
+    const auto changed = UIController::OnGameScreenChanged.Subscribe([&](GameScreen screen) {
+        heard.push_back(NameOf(screen) + (Ui().panelShop->IsShown() ? " shown" : " hidden"));
+    });
+    const auto opened = UIController::OnPostGameScreenChanged.Subscribe(
+        [&](GameScreen screen) { heard.push_back("after " + NameOf(screen)); });
+    Ui().ShowWaitingSpinner();
+    Ui().OpenScreen(Shop);
+    Ui().OpenScreen(Shop);
+    EXPECT_FALSE(game->Look().Flag("spinner"));
+    Ui().OpenScreen(FriendInviteSuccessful);
+    EXPECT_THAT(heard, ElementsAre("Shop hidden", "after Shop", "after Shop", "MainScreen hidden", "after MainScreen"));
+}
+
+TEST_F(ScreenSwitcher, AnInfoReturnsToItsScreenAndAnErrorLeadsHome) {
+    Ui().OpenScreen(Shop);
+    ShowMessage(UIOverlayMessage::Type::Info);
+    EXPECT_TRUE(Ui().panelShop->IsShown());
+    Tap("UIOverlayMessage.ActionClose");
+    EXPECT_EQ(Screen(), Shop);
+
+    ShowMessage(UIOverlayMessage::Type::ErrorMessage);
+    EXPECT_FALSE(Ui().panelShop->IsShown());
+    Tap("UIOverlayMessage.ActionClose");
+    EXPECT_EQ(Screen(), MainScreen);
+}
+
+TEST_F(ScreenSwitcher, TheBackKeyAsksBeforeQuittingAndOnlyOnTheMainScreen) {
+    Ui().OpenScreen(Shop);
+    game->Back();
+    EXPECT_EQ(Screen(), Shop);
+    Ui().OpenScreen(MainScreen);
+    game->Back();
+    Tap("UIExit.ActionCancel");
+    game->Back();
+    EXPECT_FALSE(game->HasQuit());
+    Tap("UIExit.ActionExit");
+    EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(ScreenSwitcher, TheWatchdogBringsThePanelBackUntilTheNetworkIs) {
+    const std::string reconnect = "UINoInternetConnection.ActionReconnect";
+    game->SetOnline(false);
+    Ui().ShowNoInternetConnection(true);
+    Tap(reconnect);
+    game->SetOnline(true);
+    Tap(reconnect);
+    Wait(7);
+    EXPECT_FALSE(CanTap(reconnect));
+    game->SetOnline(false);
+    Wait(4);
+    EXPECT_TRUE(CanTap(reconnect));
+}
+
+TEST_F(ScreenSwitcher, ShowingTheTimedSpinnerAgainRestartsItsTime) {
+    Ui().ShowWaitingSpinnerWithHide();
+    Wait(1.5);
+    Ui().ShowWaitingSpinnerWithHide();
+    Wait(1.9);
+    EXPECT_TRUE(game->Look().Flag("spinner"));
+    Wait(0.2);
+    EXPECT_FALSE(game->Look().Flag("spinner"));
+}
+
+TEST_F(ScreenSwitcher, OnlyAGoodRatingLeadsToTheStore) {
+    std::vector<int> leftWith;
+    const auto left = UIAppRating::OnUserLeftForAppRating.Subscribe([&](int stars) { leftWith.push_back(stars); });
+    for (const char* star : {"UIAppRating.ActionOnStar3Click", "UIAppRating.ActionOnStar4Click"}) {
+        Ui().ShowRating(true);
+        Tap(star);
+        Tap("UIAppRating.ActionEvaluateRating");
+    }
+    const auto intents = Calls("Device", "StartIntent");
+    ASSERT_EQ(intents.size(), 2);
+    EXPECT_EQ(intents[0].String("mimeType"), "message/rfc822");
+    EXPECT_EQ(intents[1].String("uri"), backEnd.BaseUrl() + "pages/store");
+    EXPECT_THAT(leftWith, ElementsAre(4));
+    EXPECT_TRUE(GameState::Instance->IsRated());
+}
+
+}
