@@ -21,35 +21,36 @@ struct ScreenSwitcher : GameTest {
 TEST_F(ScreenSwitcher, TellsOfAChangeOnceAndOfEveryOpening) {
     std::vector<std::string> heard;
     const auto changed = UIController::OnGameScreenChanged.Subscribe([&](GameScreen screen) {
-        heard.push_back(NameOf(screen) + (Ui().panelShop->IsShown() ? " shown" : " hidden"));
+        heard.push_back(NameOf(screen) + (Ui().panelFriendsInvite->IsShown() ? " shown" : " hidden"));
     });
     const auto opened = UIController::OnPostGameScreenChanged.Subscribe(
         [&](GameScreen screen) { heard.push_back("after " + NameOf(screen)); });
     Ui().ShowWaitingSpinner();
-    Ui().OpenScreen(Shop);
-    Ui().OpenScreen(Shop);
+    Ui().OpenScreen(FriendsInvite);
+    Ui().OpenScreen(FriendsInvite);
     EXPECT_FALSE(game->Look().Flag("spinner"));
     Ui().OpenScreen(FriendInviteSuccessful);
-    EXPECT_THAT(heard, ElementsAre("Shop hidden", "after Shop", "after Shop", "MainScreen hidden", "after MainScreen"));
+    EXPECT_THAT(heard, ElementsAre("FriendsInvite hidden", "after FriendsInvite", "after FriendsInvite",
+                                   "MainScreen hidden", "after MainScreen"));
 }
 
 TEST_F(ScreenSwitcher, AnInfoReturnsToItsScreenAndAnErrorLeadsHome) {
-    Ui().OpenScreen(Shop);
+    Ui().OpenScreen(FriendsInvite);
     ShowMessage(UIOverlayMessage::Type::Info);
-    EXPECT_TRUE(Ui().panelShop->IsShown());
+    EXPECT_TRUE(Ui().panelFriendsInvite->IsShown());
     Tap("UIOverlayMessage.ActionClose");
-    EXPECT_EQ(Screen(), Shop);
+    EXPECT_EQ(Screen(), FriendsInvite);
 
     ShowMessage(UIOverlayMessage::Type::ErrorMessage);
-    EXPECT_FALSE(Ui().panelShop->IsShown());
+    EXPECT_FALSE(Ui().panelFriendsInvite->IsShown());
     Tap("UIOverlayMessage.ActionClose");
     EXPECT_EQ(Screen(), MainScreen);
 }
 
 TEST_F(ScreenSwitcher, TheBackKeyAsksBeforeQuittingAndOnlyOnTheMainScreen) {
-    Ui().OpenScreen(Shop);
+    Ui().OpenScreen(FriendsInvite);
     game->Back();
-    EXPECT_EQ(Screen(), Shop);
+    EXPECT_EQ(Screen(), FriendsInvite);
     Ui().OpenScreen(MainScreen);
     game->Back();
     Tap("UIExit.ActionCancel");

@@ -118,11 +118,15 @@ Drive::Drive(RuntimeOptions options, const Json& preset) : runtime(std::move(opt
 
 Drive::~Drive() = default;
 
-void Drive::Step(double seconds) {
-    if (hasQuit) return;
+void Drive::StepAtRealPace(double seconds) {
     using RealClock = std::chrono::steady_clock;
     const auto due = RealClock::now() + std::chrono::duration<double>(seconds);
     while (Http::IsBusy() && RealClock::now() < due) Http::Pump(2);
+    Step(seconds);
+}
+
+void Drive::Step(double seconds) {
+    if (hasQuit) return;
     runtime.Step(seconds);
     if (runtime.IsQuitRequested()) Quit();
 }
@@ -130,7 +134,7 @@ void Drive::Step(double seconds) {
 void Drive::Wait(double seconds) {
     while (seconds > 1e-6 && !hasQuit) {
         const double step = std::min(seconds, FrameSeconds());
-        Step(step);
+        StepAtRealPace(step);
         seconds -= step;
     }
 }
@@ -182,7 +186,7 @@ void Drive::Tap(Vec2 point) {
     RequireForeground();
     Input::Press(Flipped(point));
     Input::Release(Flipped(point));
-    Step();
+    StepAtRealPace();
 }
 
 // The finger comes to rest before it lifts, so that a list hardly glides on.
@@ -192,16 +196,16 @@ void Drive::Drag(Vec2 from, Vec2 to) {
     Input::Press(Flipped(from));
     for (int frame = 0; frame <= MovingFrames + RestingFrames; ++frame) {
         Input::Move(Flipped(Lerp(from, to, Clamp01(float(frame) / MovingFrames))));
-        Step();
+        StepAtRealPace();
     }
     Input::Release(Flipped(to));
-    Step();
+    StepAtRealPace();
 }
 
 void Drive::Back() {
     RequireForeground();
     Input::Hit(Input::Key::Back);
-    Step();
+    StepAtRealPace();
 }
 
 void Drive::Type(const std::string& text) {
@@ -211,7 +215,7 @@ void Drive::Type(const std::string& text) {
     for (std::size_t i = 0; i < field->GetText().size(); ++i) Input::Hit(Input::Key::Backspace);
     Input::Type(text);
     Input::Hit(Input::Key::Enter);
-    Step();
+    StepAtRealPace();
 }
 
 void Drive::RequireForeground() const {

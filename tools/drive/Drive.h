@@ -29,6 +29,8 @@ public:
     Json Execute(const std::string& line);
 
     void Wait(double seconds);
+    // One frame that does not wait for the network.
+    void Step(double seconds);
     Json Look() const;
     std::vector<std::string> Texts() const;
     std::vector<Target> Targets() const;
@@ -58,7 +60,7 @@ public:
 
 private:
     static double FrameSeconds() { return 1.0 / Application::TargetFrameRate(); }
-    void Step(double seconds = FrameSeconds());
+    void StepAtRealPace(double seconds = FrameSeconds());
     void RequireForeground() const;
 
     std::unique_ptr<Window> window;
