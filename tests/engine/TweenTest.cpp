@@ -52,7 +52,8 @@ TEST_F(Tweens, GoOnWhileHiddenAndEndSilentlyWithTheirTarget) {
 TEST_F(Tweens, ACallbackMayKillAllAndStartAnother) {
     Slide(10, 0.5f).OnComplete([this] {
         Tween::KillAll();
-        for (int i = 0; i < 50; ++i) Slide(0, 1);
+        Slide(0, 1);
+        for (int i = 0; i < 50; ++i) Tween::Scale(node, 3, 1);
     });
     Tween::Scale(node, 2, 1).OnComplete(count);
     EXPECT_EQ(XAfter(1), 5);
