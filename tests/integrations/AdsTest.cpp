@@ -12,6 +12,7 @@ class DisplayAds : public IntegrationTest {
 protected:
     void Open(GameScreen screen) {
         UI::UIController::Instance->OpenScreen(screen);
+        if (screen == GameScreen::Quiz) Tap("UIQuiz.ActionOnStartQuiz");
         Wait(1);
         WaitForReplies();
     }

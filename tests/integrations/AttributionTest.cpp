@@ -4,6 +4,7 @@
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
+#include "offers/OfferwallController.h"
 #include "rewards/payout/PayoutController.h"
 
 using namespace Tallowfen;
@@ -63,7 +64,8 @@ TEST_P(InstallAttribution, AShareAcceptsTheInviteAndTheInviterIsRewarded) {
 
     options.dataFolder = invitersPhone;
     Launch();
-    WaitUntil([&] { return Sees("100"); });
+    WaitUntilStarted();
+    EXPECT_EQ(OfferwallController::Instance->GetRewardedCoins(), 100);
     EXPECT_THAT(Milestones(), Contains("FinishedInvite"));
 }
 

@@ -53,6 +53,8 @@ TEST_P(LocalNotifications, PausingSchedulesOneNoticeAnHourAndResumingWithdrawsAl
     const auto notices = ScheduledByPausing();
     EXPECT_THAT(notices, IsSupersetOf({Pair("06 10:59", "The first shift is over. Mines ready to collect: 2"),
                                        Pair("06 11:00", "1 more mine is ready. Come and collect your gold!")}));
+    EXPECT_THAT(notices, IsSupersetOf({Pair("07 16:00", Localization::Get("Push.DailyReward.Description")),
+                                       Pair("07 17:00", Localization::Get("Push.VideoWall.Description"))}));
     ASSERT_EQ(notices.count("06 13:00"), 1u);
     EXPECT_EQ(notices.find("06 13:00")->second, Localization::Get("push.miner.done.all.message"));
     EXPECT_EQ(MineController::Instance->GetMineData().at(1).Id, 1);

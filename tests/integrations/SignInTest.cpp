@@ -14,10 +14,7 @@ namespace {
 class SigningIn : public IntegrationTest {
 protected:
     void PressSignInButton() {
-        UI::UIController::Instance->OpenScreen(GameScreen::PayOut);
-        Wait(1);
-        if (CanTap("UITutorialDynamicOverlayDialog.ActionClose")) Tap("UITutorialDynamicOverlayDialog.ActionClose");
-        DragTo("UIGoogleLoginButton.ActionLogin");
+        UI::UIController::Instance->OpenScreen(GameScreen::FriendsInvite);
         Tap("UIGoogleLoginButton.ActionLogin");
     }
     void SignIn() {
@@ -53,7 +50,8 @@ TEST_P(SigningIn, ASecondInstallIsSwitchedToTheFirstOnesAccount) {
     WaitForReplies();
     EXPECT_EQ(GameState::Instance->UserIdFromServer, std::to_string(first));
     EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
-    UI::UIController::Instance->OpenScreen(GameScreen::PayOut);
+    UI::UIController::Instance->OpenScreen(GameScreen::FriendsInvite);
+    EXPECT_TRUE(Sees("Signed in"));
     EXPECT_FALSE(CanTap("UIGoogleLoginButton.ActionLogin"));
 }
 

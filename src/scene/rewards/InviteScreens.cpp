@@ -1,5 +1,6 @@
 #include "rewards/invites/UIFriendsInvite.h"
 #include "rewards/invites/UIInviteSuccessful.h"
+#include "scene/integrations/IntegrationWidgets.h"
 #include "scene/rewards/RewardScreens.h"
 #include "scene/rewards/RewardWidgets.h"
 
@@ -16,7 +17,8 @@ Node& BuildInviteScreen(Node& canvas) {
         .root.Anchored(Anchor::Right)
         .At(-12, 5);
 
-    Node& sheet = Sheet(CentredColumn(page.body), "picture/invite");
+    Node& column = CentredColumn(page.body);
+    Node& sheet = Sheet(column, "picture/invite");
     Paragraph(sheet, "FriendsInvite.Desc");
     invite.inviteLink = &Label(Panel(sheet, Surface::Inset, 0, 56), "", BodyStyle(20, color::Blue), 400, 44);
     invite.inviteLink->readsTags = false;
@@ -26,6 +28,10 @@ Node& BuildInviteScreen(Node& canvas) {
         AddShareButtons(sheet, BIND(invite, UIFriendsInvite::ActionOnFacebookMessengerShareTapped),
                         BIND(invite, UIFriendsInvite::ActionOnWhatsAppShareTapped),
                         BIND(invite, UIFriendsInvite::ActionOnNativeShareTapped));
+
+    Node& account = Row(column, 64);
+    Label(account, "GooglePlayButton.Hint", RightAligned(BodyStyle(20, color::Cream)), 250, 56);
+    BuildSignInButton(account);
     return page.root;
 }
 

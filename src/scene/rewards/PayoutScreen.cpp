@@ -3,6 +3,7 @@
 #include "rewards/payout/UIPayoutFeedback.h"
 #include "rewards/payout/UIPayoutSafeOffer.h"
 #include "rewards/payout/UISafeEntry.h"
+#include "scene/integrations/IntegrationWidgets.h"
 #include "scene/kit/Kit.h"
 #include "scene/rewards/RewardScreens.h"
 #include "scene/tutorial/TutorialPointer.h"
@@ -83,9 +84,9 @@ void AddFooter(Node& body, UIPayout& payout) {
 
     Node& links = Row(footer, 56, 8).AlongTop(56, 12);
     LinkButton(links, "PayOut.Terms", BIND(payout, UIPayout::ActionOpenAGBs), color::Cream, 130);
-    payout.googleLoginButton = &TextButton(links, "PayOut.SignIn", BIND(payout, UIPayout::ActionOnGoogleLogin),
-                                           {.tone = Tone::Plain, .icon = "user", .width = 200, .height = 56})
-                                    .root;
+    payout.googleLoginButton = &BuildSignInButton(links);
+    // Signing in from here leaves this screen open.
+    payout.googleLoginButton->Get<Button>()->action = BIND(payout, UIPayout::ActionOnGoogleLogin);
     LinkButton(links, "PayOut.Imprint", BIND(payout, UIPayout::ActionOpenImprint), color::Cream, 130);
 
     Node& facts = Row(footer, 24, 4).AlongBottom(24, 4);
