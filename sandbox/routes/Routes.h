@@ -21,6 +21,8 @@ void AddFeedRoutes(Router& router);
 
 // The "wheeloffortune" member of the user record.
 Json SpinRecord(const Player& player);
+// Starts the wait for the next free spin.
+void UseFreeSpin(const Call& call, Player& player);
 // Adds gold that the player has won, and counts it toward raffle tickets.
 void GrantGold(const Call& call, Player& player, int gold);
 // The ticket members of the currency standing, for the running season.

@@ -83,6 +83,7 @@ Reply ReportTask(Call& call) {
     if (!player.FirstTime("task." + type + "." + task->second.occasion(call))) return Envelope(player, {{"value", -1}});
     const int coins = call.world.configuration.Number(task->second.rewardField);
     player.AddTransaction(type, coins);
+    if (type == "daily_reward") UseFreeSpin(call, player);
     return Envelope(player, {{"value", coins}});
 }
 

@@ -19,7 +19,7 @@ Json Refused(ErrorCode error, int64_t lastSpin) {
 std::optional<Json> Charge(const Call& call, Player& player) {
     const int64_t lastFreeSpin = player.Number("wheel.freeSpinTime");
     if (HasPassed(call, lastFreeSpin, "NextFreeSpinInMinutes")) {
-        player.SetNumber("wheel.freeSpinTime", call.now);
+        UseFreeSpin(call, player);
         return std::nullopt;
     }
 
@@ -66,6 +66,10 @@ Json SpinRecord(const Player& player) {
     const int64_t tier = player.Number("wheel.tier");
     return {{"last_type", tier == 0 ? "spin_free" : "spin_tier_" + std::to_string(tier)},
             {"last_time", player.Number("wheel.freeSpinTime")}};
+}
+
+void UseFreeSpin(const Call& call, Player& player) {
+    player.SetNumber("wheel.freeSpinTime", call.now);
 }
 
 void AddWheelRoutes(Router& router) {

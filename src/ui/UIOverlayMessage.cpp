@@ -26,7 +26,9 @@ UIOverlayMessage::Params UIOverlayMessage::ParseParams(const ScreenParams& parma
 
 void UIOverlayMessage::Init(const Params& parameter) {
     tileText->SetText(Helpers::GetLocalizedString(parameter.TitleKey));
-    descriptionText->SetText(Helpers::GetLocalizedString(parameter.MessageKey));
+    // A message with an amount in it arrives as its finished text. No term has a blank.
+    const std::string& message = parameter.MessageKey;
+    descriptionText->SetText(Contains(message, " ") ? message : Helpers::GetLocalizedString(message));
     buttonText->SetText(Helpers::GetLocalizedString(parameter.ButtonKey));
     sourceScreen = parameter.Source;
     messageType = parameter.Type;

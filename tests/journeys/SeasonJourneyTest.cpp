@@ -43,6 +43,7 @@ TEST_F(SeasonJourney, RunsFromTheAnnouncerToTheNextSeason) {
     EXPECT_TRUE(Sees("30/30 Tickets"));
 
     Restart(3 * Day);
+    EXPECT_TRUE(Sees("30/30 Tickets"));
     Tap(SeasonButton);
     Tap("UIWeeklyRaffle.ActionShowTickets");
     WaitForReplies();

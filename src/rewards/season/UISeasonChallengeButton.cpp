@@ -28,6 +28,10 @@ void UISeasonChallengeButton::OnEnable() {
     ListenWhileEnabled(Season::OnTicketProgressChanged, [this](int step, bool earnedTicked) {
         UpdateTicketProgressStep(earnedTicked ? Season::GoldPerTicket : step);
     });
+    // The back end's count of gold follows its count of tickets, in the same frame.
+    ListenWhileEnabled(Tickets::OnTicketsChanged, [this](int, int, bool increase) {
+        if (!increase) Invoke([this] { UpdateTicketProgressStep(Season::GetTicketProgress()); }, 0);
+    });
     ListenWhileEnabled(Season::OnSeasonChallengeUpdated, [this] {
         DebugController::Log("UISeasonChallengeButton | The season was updated");
         CheckButtonVisibility();

@@ -4,6 +4,7 @@
 #include "rewards/wheel/UIWheelOfFortuneReward.h"
 #include "scene/kit/Kit.h"
 #include "scene/rewards/RewardScreens.h"
+#include "ui/UIController.h"
 
 namespace scene {
 namespace {
@@ -33,6 +34,21 @@ Node& AddPointer(Node& parent) {
     animator.AddState({.name = "Flick", .length = 0.25f, .next = "Rest", .pose = flick});
     animator.AddTrigger("Start", "Flick");
     return pointer;
+}
+
+void AddHeading(Node& stage, UIWheelOfFortune& wheel) {
+    Node& heading = stage.AddChild("Heading").At(0, 304);
+    Ribbon(heading, "WheelOfFortune.Title", 370);
+    const auto close = IconButton(heading, "cross", BIND(wheel, UIWheelOfFortune::ActionClose, ""), Tone::Close);
+    close.root.At(228, 4);
+    wheel.closeButton = &close.button;
+
+    // It lies over the counters that the prize flies to, so it makes way for them.
+    auto& group = heading.Add<CanvasGroup>();
+    const auto fadeTo = [&group](float alpha) { return [&group, alpha] { Tween::Fade(group, alpha, 0.25f); }; };
+    group.Listen(UIWheelOfFortune::OnWheelOfFortuneSpinEnded, fadeTo(0));
+    group.Listen(UIWheelOfFortune::OnWheelOfFortuneRewardReceived, fadeTo(1));
+    group.Listen(Tallowfen::UI::UIController::OnGameScreenChanged, fadeTo(1));
 }
 
 void AddWheel(Node& stage, UIWheelOfFortune& wheel) {
@@ -99,11 +115,7 @@ Node& BuildWheelScreen(Node& canvas) {
     Node& stage = Box(area.AddChild("AboveBanner").Stretched({0, 0, 0, BannerHeight()}), 540, 696);
     ShrinkToFit(stage, 8);
 
-    Ribbon(stage, "WheelOfFortune.Title", 370).root.At(0, 304);
-    const auto close =
-        IconButton(stage, "cross", BIND(wheel, UIWheelOfFortune::ActionClose, std::string()), Tone::Close);
-    close.root.At(228, 308);
-    wheel.closeButton = &close.button;
+    AddHeading(stage, wheel);
     AddWheel(stage, wheel);
     AddSpinButtons(stage, wheel);
     AddRewardShow(stage, wheel);
