@@ -70,7 +70,7 @@ Node& PanelColumn(Node& parent, Surface surface, float spacing, float padding) {
 
 Image& Dress(Node& node, Surface surface) {
     constexpr std::array Sprites{"panel/card", "panel/card_gold", "panel/parchment", "panel/inset",
-                                 "panel/wood", "panel/pill",      "panel/bubble"};
+                                 "panel/wood", "panel/pill",      "panel/bubble",    "panel/dialog"};
     return node.Add<Image>(Sprite::Load(Sprites.at(std::size_t(surface))));
 }
 

@@ -23,7 +23,7 @@ Node& Row(Node& parent, float height, float spacing = 12, Align along = Align::C
 Node& Box(Node& parent, float width, float height);
 
 // Wood wants outlined text and Dark any light text; the others want ink.
-enum class Surface { Card, GoldCard, Parchment, Inset, Wood, Dark, Bubble };
+enum class Surface { Card, GoldCard, Parchment, Inset, Wood, Dark, Bubble, Framed };
 Node& Panel(Node& parent, Surface surface, float width, float height);
 // A panel that is a column, and so grows with what is put into it.
 Node& PanelColumn(Node& parent, Surface surface, float spacing = 10, float padding = 18);

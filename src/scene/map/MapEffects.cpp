@@ -88,8 +88,11 @@ void BuildFlyingReward(Node& root, const char* icon) {
         handful.Scaled(std::min(Evaluate(Ease::OutBack, Clamp01(time * 5)), Clamp01((1 - time) * 7)));
         const float reach = 58 * std::sin(glm::radians(180 * std::sqrt(time)));
         float angle = time * 3;
+        int index = 0;
         for (Node* piece : pieces) {
-            piece->At(reach * std::cos(angle), reach * std::sin(angle));
+            const float stray = Noise(++index);
+            piece->At(Vec3(std::cos(angle + 0.4f * stray), std::sin(angle), 0) * reach * (1 + 0.35f * stray))
+                .Rotated(0, 0, 400 * stray * time);
             angle += glm::radians(360.0f) / float(pieces.size());
         }
     };

@@ -14,45 +14,86 @@ constexpr Color Beard = Color::Hex(0xe07a2c), Helmet = Color::Hex(0xffd23a), Boo
 // He faces +z. The body turns about the hips, and the arm about the right shoulder.
 const Vec3 Hips{0, 0.4f, 0}, Shoulder{0.52f, 0.62f, 0};
 
+// Thirty miners at a distance must be cheap; the one who comes close to the camera can afford to be round.
+enum class Detail { Far, Near };
+
+int Sides(Detail detail, int fromAfar) {
+    return detail == Detail::Near ? 2 * fromAfar : fromAfar;
+}
+
+Mesh Knob(Detail detail, Vec3 radii, Color color) {
+    if (detail == Detail::Far) return Gem(radii, color);
+    return Mesh().Add(Mesh::Sphere(0.88f, 8, 5, color), Vec3(0), Vec3(0), radii);
+}
+
+template <Detail D>
 Mesh Legs() {
     Mesh mesh;
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Add(Rod({side * 0.26f, 0.1f, 0}, {side * 0.2f, 0.55f, 0}, 0.2f, 0.24f, 4, Overalls.Shaded(0.85f)));
-        mesh.Add(Gem({0.22f, 0.2f, 0.38f}, Boots), {side * 0.27f, 0.08f, 0.12f});
+        mesh.Add(
+            Rod({side * 0.26f, 0.1f, 0}, {side * 0.2f, 0.55f, 0}, 0.18f, 0.23f, Sides(D, 4), Overalls.Shaded(0.85f)));
+        mesh.Add(Knob(D, {0.24f, 0.2f, 0.38f}, Boots), {side * 0.27f, 0.08f, 0.12f});
     }
-    return mesh.Add(Shadow(1), {0, 0.16f, 0});
+    return mesh;
 }
 
-Mesh Head() {
-    Mesh mesh = Mesh::Lathe({{0.3f, -0.32f}, {0.43f, -0.05f}, {0.41f, 0.25f}}, 6, Skin);
-    mesh.Add(Gem({0.13f, 0.11f, 0.16f}, Color::Hex(0xff9d7e)), {0, -0.02f, 0.45f});
-    for (float side : {-1.0f, 1.0f})
-        mesh.Add(Plate(0.09f, 0.13f, Color::Hex(0x2a1a12)), {side * 0.17f, 0.1f, 0.425f}, {0, 180, 0});
-    mesh.Add(Mesh::Lathe({{0, -0.6f}, {0.34f, -0.44f}, {0.46f, -0.14f}, {0, 0.05f}}, 6, Beard), {0, -0.04f, 0.16f},
-             {-24, 0, 0});
+void AddFace(Mesh& head, Detail detail) {
+    constexpr Color Pupil = Color::Hex(0x2a1a12);
+    head.Add(Knob(detail, {0.14f, 0.12f, 0.16f}, Color::Hex(0xff9d7e)), {0, -0.02f, 0.45f});
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 eye{side * 0.17f, 0.12f, 0.425f};
+        if (detail == Detail::Far) {
+            head.Add(Plate(0.09f, 0.13f, Pupil), eye, {0, 180, 0});
+            continue;
+        }
+        head.Add(Knob(detail, {0.1f, 0.12f, 0.06f}, Color::White().Shaded(1.3f)), eye - Vec3(0, 0, 0.045f));
+        head.Add(Knob(detail, {0.055f, 0.07f, 0.04f}, Pupil), eye);
+        head.Add(Knob(detail, {0.24f, 0.09f, 0.1f}, Beard.Shaded(1.2f)), {side * 0.17f, -0.12f, 0.52f},
+                 {0, side * 20, side * -15});
+        head.Add(Knob(detail, {0.08f, 0.12f, 0.08f}, Skin), {side * 0.44f, 0.02f, 0});
+    }
+}
+
+Mesh Head(Detail detail) {
+    Mesh mesh = Mesh::Lathe({{0.3f, -0.32f}, {0.43f, -0.05f}, {0.41f, 0.25f}}, Sides(detail, 6), Skin);
+    AddFace(mesh, detail);
+    mesh.Add(Mesh::Lathe({{0, -0.6f}, {0.3f, -0.44f}, {0.43f, -0.16f}, {0, 0}}, Sides(detail, 6), Beard),
+             {0, -0.1f, 0.15f}, {-20, 0, 0});
     // The helmet is pushed back, or its brim would hide the face from the camera above.
-    Mesh helmet = Mesh::Lathe({{0.58f, 0}, {0.45f, 0.07f}, {0.36f, 0.34f}, {0, 0.47f}}, 8, Helmet);
-    helmet.Add(Mesh::Cylinder(0.14f, 0.14f, 0.16f, 5, Color{1.5f, 1.5f, 1.3f}), {0, 0.22f, 0.34f}, {90, 0, 0});
-    return mesh.Add(helmet, {0, 0.2f, -0.04f}, {-17, 0, 0});
+    std::vector<Vec2> outline{{0.58f, 0}, {0.45f, 0.07f}, {0.36f, 0.34f}, {0, 0.47f}};
+    if (detail == Detail::Near) outline.insert(outline.begin(), {{0, -0.04f}, {0.58f, -0.05f}});
+    Mesh helmet = Mesh::Lathe(outline, Sides(detail, 8), Helmet);
+    helmet.Add(Mesh::Cylinder(0.14f, 0.14f, 0.16f, Sides(detail, 5), Color{1.5f, 1.5f, 1.3f}), {0, 0.22f, 0.34f},
+               {90, 0, 0});
+    return mesh.Add(helmet, {0, 0.23f, -0.04f}, {-17, 0, 0});
 }
 
+template <Detail D>
 Mesh Body() {
-    Mesh mesh = Mesh::Lathe({{0.4f, 0}, {0.53f, 0.36f}}, 6, Overalls);
-    mesh.Add(Mesh::Lathe({{0.53f, 0.36f}, {0.48f, 0.68f}, {0, 0.86f}}, 6, Shirt));
-    for (float x : {-0.2f, 0.2f}) mesh.Add(Rod({x, 0.3f, -0.48f}, {x, 0.72f, -0.4f}, 0.08f, 0.08f, 3, Overalls));
+    Mesh mesh = Mesh::Lathe({{0.4f, 0}, {0.53f, 0.36f}}, Sides(D, 6), Overalls);
+    mesh.Add(Mesh::Lathe({{0.53f, 0.36f}, {0.48f, 0.68f}, {0, 0.86f}}, Sides(D, 6), Shirt));
+    for (float x : {-0.24f, 0.24f}) mesh.Add(Rod({x, 0.3f, 0.46f}, {x, 0.72f, 0.39f}, 0.08f, 0.08f, 3, Overalls));
     const Vec3 fist{-0.72f, 0.25f, 0.22f};
-    mesh.Add(Rod(Shoulder * Vec3(-0.8f, 1, 1), fist, 0.2f, 0.14f, 4, Shirt)).Add(Gem(Vec3(0.19f), Skin), fist);
-    return mesh.Add(Head(), {0, 1.08f, 0.04f}, {-8, 0, 0});
+    mesh.Add(Rod(Shoulder * Vec3(-0.7f, 1, 1), fist, 0.19f, 0.13f, Sides(D, 4), Shirt));
+    mesh.Add(Knob(D, Vec3(0.19f), Skin), fist);
+    return mesh.Add(Head(D), {0, 1.08f, 0.04f}, {-8, 0, 0});
 }
 
 // Held out along +z.
+template <Detail D>
 Mesh ArmWithPickaxe() {
     const Vec3 fist{0.08f, 0, 0.5f}, tip{0, 0.2f, 1.4f};
-    Mesh mesh = Rod({0, 0, -0.1f}, fist, 0.21f, 0.14f, 4, Shirt);
-    mesh.Add(Gem(Vec3(0.2f), Skin), fist).Add(Rod({0.1f, -0.05f, 0.25f}, tip * 1.08f, 0.07f, 0.07f, 4, paint::Timber));
+    Mesh mesh = Rod({0, 0, -0.1f}, fist, 0.2f, 0.13f, Sides(D, 4), Shirt);
+    mesh.Add(Knob(D, Vec3(0.2f), Skin), fist);
+    mesh.Add(Rod({0.1f, -0.05f, 0.25f}, tip * 1.08f, 0.07f, 0.07f, Sides(D, 4), paint::Timber));
     for (float side : {-1.0f, 1.0f})
-        mesh.Add(Rod(tip, tip + Vec3(0, side * 0.74f, -0.2f - side * 0.16f), 0.2f, 0, 4, paint::Steel));
+        mesh.Add(Rod(tip, tip + Vec3(0, side * 0.74f, -0.2f - side * 0.16f), 0.18f, 0, 4, paint::Steel));
+    if (D == Detail::Near) mesh.Add(Knob(D, Vec3(0.24f), Shirt)).Add(Knob(D, Vec3(0.23f), paint::Iron), tip);
     return mesh;
+}
+
+Mesh FootShadow() {
+    return Mesh().Add(Shadow(1), {0, 0.16f, 0});
 }
 
 struct Figure {
@@ -66,10 +107,11 @@ struct Figure {
     }
 };
 
+template <Detail D>
 Figure BuildFigure(Node& parent) {
-    Node& root = AddModel(parent, "Figure", Shared<Legs>()).GetNode();
-    Node& body = AddModel(root, "Body", Shared<Body>()).GetNode().At(Hips);
-    return {root, body, AddModel(body, "Arm", Shared<ArmWithPickaxe>()).GetNode().At(Shoulder)};
+    Node& root = AddModel(parent, "Figure", Shared<Legs<D>>()).GetNode();
+    Node& body = AddModel(root, "Body", Shared<Body<D>>()).GetNode().At(Hips);
+    return {root, body, AddModel(body, "Arm", Shared<ArmWithPickaxe<D>>()).GetNode().At(Shoulder)};
 }
 
 // One blow: from `rest` up, down fast to land at `impact`, and back to `rest`.
@@ -96,10 +138,12 @@ class KeepsFacingViewer : public Component {
     }
 };
 
+template <Detail D>
 std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
     Node& root = mine.AddChild(std::move(name));
     root.Add<KeepsFacingViewer>();
-    const Figure figure = BuildFigure(root);
+    const Figure figure = BuildFigure<D>(root);
+    AddModel(figure.root, "Shadow", Shared<FootShadow>());
     figure.root.At(-1.15f, 0, 0.8f).Rotated(0, 112, 0);
     return {{root, root.Add<Animator>(), BuildSparks(root).At(0, 0.8f)}, figure};
 }
@@ -107,7 +151,7 @@ std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
 }
 
 MinerParts BuildMiner(Node& mine) {
-    const auto [miner, figure] = BuildWorker(mine, "Miner");
+    const auto [miner, figure] = BuildWorker<Detail::Far>(mine, "Miner");
     AnimationState mining = Blow(figure, "Mining", 1.25f, 0.12f, 0.7f);
     mining.loops = true;
     miner.animator.AddState(std::move(mining));
@@ -116,7 +160,7 @@ MinerParts BuildMiner(Node& mine) {
 
 MinerParts BuildGambleMiner(Node& mine) {
     constexpr float Ready = 0.8f;
-    const auto [miner, figure] = BuildWorker(mine, "GambleMiner");
+    const auto [miner, figure] = BuildWorker<Detail::Near>(mine, "GambleMiner");
     miner.animator.AddState({.name = "Idle", .length = 1.4f, .loops = true, .pose = [figure = figure](float time) {
                                  figure.Raise(Ready + 0.05f * std::sin(glm::radians(360 * time)));
                              }});
@@ -129,11 +173,11 @@ MinerParts BuildGambleMiner(Node& mine) {
 
 void BuildFlyingMiner(Node& root) {
     root.layer = Layer::Overlay;
-    const Figure figure = BuildFigure(root);
+    const Figure figure = BuildFigure<Detail::Near>(root);
     figure.root.Scaled(0.52f);
     root.Add<Animator>().AddState({.name = "Cheering", .length = 0.7f, .loops = true, .pose = [figure](float time) {
                                        const float wave = std::sin(glm::radians(360 * time));
-                                       figure.root.At(0, 0.05f * std::abs(wave) - 0.6f).Rotated(8, 190, 0);
+                                       figure.root.At(0, 0.05f * std::abs(wave) - 0.6f).Rotated(14, 186, 0);
                                        figure.body.Rotated(0, 0, 5 * wave);
                                        figure.arm.Rotated(-65 + 12 * wave, 70, 0);
                                    }});

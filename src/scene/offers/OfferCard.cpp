@@ -20,8 +20,8 @@ Text& FeedText(Node& card, TextStyle style, float minScale) {
 OfferCard::OfferCard(Node& card, float pictureSize, float rewardWidth)
     : face(kit::Dress(card, kit::Surface::Card)),
       picture(kit::Picture(card, "", pictureSize, pictureSize)),
-      title(FeedText(card, kit::HeadingStyle(25), 0.7f)),
-      description(FeedText(card, kit::BodyStyle(18, kit::color::FadedInk.Shaded(0.85f)), 0.8f)),
+      title(FeedText(card, kit::HeadingStyle(27), 0.7f)),
+      description(FeedText(card, kit::BodyStyle(19.5f, kit::color::FadedInk.Shaded(0.8f)), 0.74f)),
       coin(kit::Icon(card.AddChild("Reward").Anchored(Anchor::Right).At(28 - rewardWidth / 2, 20), "coin", 42)
                .GetNode()
                .Anchored(Anchor::Right)

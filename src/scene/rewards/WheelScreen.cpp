@@ -53,6 +53,7 @@ void AddHeading(Node& stage, UIWheelOfFortune& wheel) {
 
 void AddWheel(Node& stage, UIWheelOfFortune& wheel) {
     Node& assembly = stage.AddChild("Wheel").At(0, 4).Scaled(0.94f);
+    Rays(assembly, 820, color::Gold.WithAlpha(0.7f));
     kit::Picture(assembly, "wheel/stand").GetNode().At(0, -240);
     wheel.wheelGo = &kit::Picture(assembly, "wheel/disc").GetNode();
     for (int slot = 0; slot < SlotCount; ++slot) {
