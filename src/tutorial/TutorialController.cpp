@@ -43,6 +43,8 @@ const TaskTutorial* TutorialOf(PreOfferwallType task) {
 
 bool IsOfferedToPlayer(PreOfferwallType task) {
     if (!Balancing::Instance->IsInPreOfferwallActive(task)) return false;
+    // While payouts are hidden, the list of offers leaves out the other three.
+    if (Balancing::Instance->IsHideActive()) return task == PreOfferwallType::FriendsInvite;
     if (task != PreOfferwallType::Ostrevel) return true;
     const auto* locale = Corvask::AnnecyAPIController::Instance;
     return locale && std::ranges::count(Balancing::Instance->OstrevelCountriesWhiteList, locale->LocalCountryCode) > 0;

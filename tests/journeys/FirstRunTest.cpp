@@ -21,6 +21,7 @@ protected:
     static int Step() { return Tutorial().CurrentTutorialStep(); }
 
     void Begin() {
+        options.settings.Set("SampleVideoSeconds", 2);
         Launch();
         WaitUntilStarted();
     }
@@ -46,12 +47,13 @@ protected:
 
 private:
     bool TapIfThere(const std::string& target) {
-        if (!CanTap(target)) return false;
+        if (std::ranges::count(targets, target, &Drive::Target::name) == 0) return false;
         Tap(target);
         return true;
     }
 
     void Move() {
+        targets = game->Targets();
         if (TapIfThere("StandIn.Complete")) return;
         if (CanTap("StandIn.Close")) return video == Video::Aborted ? Tap("StandIn.Close") : WatchVideo();
         if (Screen() == GameScreen::BoostMine && video == Video::Unavailable) DropAds();
@@ -83,6 +85,7 @@ private:
                                            "UIOfferwallVerification.ActionExit",
                                            "UIGambleMineIntro.ActionOk",
                                            "UIGambleMineFail.ActionClose"};
+    std::vector<Drive::Target> targets;
     const Subscription stepListener =
         TutorialController::OnCurrentTutorialStepChanged.Subscribe([this](int step) { steps.push_back(step); });
     const Subscription taskListener = TutorialController::OnDynamicPreOfferwallTutorialStateChanged.Subscribe(

@@ -95,9 +95,9 @@ ArrowParts BuildPointerArrow(Node& mine) {
     Node& arrow = root.AddChild("Arrow");
     // The root hangs above the row behind, so the tip reaches down to its own stones. The root's scale lengthens the
     // arrow's moves, which lets it clear a countdown.
-    constexpr float Reach = 2.1f;
+    constexpr float Reach = 2.6f;
     root.Scaled(Reach);
-    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.05f).Scaled(CanvasUnit * 0.9f / Reach);
+    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.04f).Scaled(CanvasUnit * 0.9f / Reach);
     return {root, arrow};
 }
 

@@ -25,11 +25,13 @@ float DialogArranger::ForemanHeight() const {
 }
 
 void DialogArranger::LateUpdate() {
-    Node& box = dialog.content->At(0, 0).Scaled(1);
+    const float half = Canvas::Size().y / 2;
+    Node& box = dialog.content->Scaled(1);
+    // It hangs from the style's offset, as far as the screen reaches.
+    box.At(0, std::max(0.0f, box.Size().y + Margin - half - GetNode().position.y) - box.Size().y / 2);
     dialog.minerForemanImage->SetEnabled(true);
 
     const UIController& ui = *UIController::Instance;
-    const float half = Canvas::Size().y / 2;
     const auto& split = *ui.panelSplitOverlay->Get<UISplitOverlay>();
     const float gapTop = half - split.OverlayTop->Size().y, gapBottom = split.OverlayBottom->Size().y - half;
     if (dialog.tutorialArrow->IsActive() && ui.IsSplitOverlayActive() && gapTop > gapBottom)

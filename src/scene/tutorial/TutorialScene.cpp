@@ -55,7 +55,7 @@ Node& BuildStepDialog(Node& canvas) {
     foremanOrigin.ignoresLayout = true;
     dialog.minerForemanImage = &AddForeman(foremanOrigin, 270);
 
-    Node& bubble = kit::PanelColumn(moved, kit::Surface::Bubble, 4, 16);
+    Node& bubble = kit::PanelColumn(moved, kit::Surface::Bubble, 6, 16);
     kit::Tappable(bubble, tap).pressedScale = 0.98f;
     dialog.titleText = &kit::Heading(bubble, "", kit::HeadingStyle(30, kit::color::Red));
     dialog.descriptionText = &kit::Paragraph(bubble, "");
@@ -122,8 +122,8 @@ Node& BuildDynamicDialog(Node& canvas) {
     dialog.content = &box;
     dialog.titleText = &kit::Label(box, "", kit::HeadingStyle(30, kit::color::Red), 0, 0);
     dialog.titleText->GetNode().AlongTop(40, 12, 20);
-    dialog.descriptionText = &kit::Label(box, "", kit::BodyStyle(), 0, 0);
-    dialog.descriptionText->GetNode().Stretched({22, 50, 22, 76});
+    dialog.descriptionText = &kit::Label(box, "", kit::BodyStyle(25), 0, 0);
+    dialog.descriptionText->GetNode().Stretched({22, 52, 22, 78});
     AddDynamicButtons(box, dialog, close);
     dialog.tutorialArrow = &BuildTutorialPointer(root);
     return root;
