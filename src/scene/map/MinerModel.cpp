@@ -159,7 +159,7 @@ MinerParts BuildMiner(Node& mine) {
 }
 
 MinerParts BuildGambleMiner(Node& mine) {
-    constexpr float Ready = 0.8f;
+    constexpr float Ready = 0.55f;
     const auto [miner, figure] = BuildWorker<Detail::Near>(mine, "GambleMiner");
     miner.animator.AddState({.name = "Idle", .length = 1.4f, .loops = true, .pose = [figure = figure](float time) {
                                  figure.Raise(Ready + 0.05f * std::sin(glm::radians(360 * time)));

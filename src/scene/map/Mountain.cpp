@@ -263,7 +263,7 @@ Vec3 ChestPosition() {
 }
 
 Vec3 SignPosition() {
-    return At(-4.7f, 33.9f);
+    return At(-4.4f, 33.9f);
 }
 
 void PlaceCamera(Camera& camera) {

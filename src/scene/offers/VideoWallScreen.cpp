@@ -13,7 +13,7 @@ using namespace Tallowfen::UI;
 
 // A sheet with the title and the text of "VideoWall.<name>", and any picture between them.
 Node& BuildSheet(Node& stage, const std::string& name, const std::string& picture = {}) {
-    Node& sheet = kit::PanelColumn(stage, kit::Surface::Parchment, 10, 24).Sized(484, 0);
+    Node& sheet = kit::PanelColumn(stage, kit::Surface::Framed, 10, 32).Sized(484, 0);
     kit::ShrinkToFit(sheet, 16);
     kit::Heading(sheet, "VideoWall." + name + ".Title", kit::HeadingStyle(32));
     if (!picture.empty()) kit::Picture(sheet, picture, 200, 150);

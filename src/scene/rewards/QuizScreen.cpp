@@ -54,9 +54,9 @@ UIQuizAnswerItem& AddAnswer(Node& column, std::size_t position) {
 
 void AddQuestion(Node& panel, UIQuiz& quiz) {
     Node& column = ColumnOf(panel);
-    Node& board = Panel(column, Surface::Parchment, 0, 164);
+    Node& board = Panel(column, Surface::Framed, 0, 164);
     quiz.questionText = &Label(board, "", HeadingStyle(28), 0, 0);
-    quiz.questionText->GetNode().Stretched({24, 14, 24, 22});
+    quiz.questionText->GetNode().Stretched({30, 22, 30, 30});
     for (std::size_t position = 0; position < quiz.uiQuizAnswerItems.size(); ++position)
         quiz.uiQuizAnswerItems[position] = &AddAnswer(column, position);
     BuildNativeAdPanel(Box(column, 0, NativeAdPanelHeight));

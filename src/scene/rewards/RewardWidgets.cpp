@@ -11,7 +11,7 @@ Node& CentredColumn(Node& parent, float spacing) {
 }
 
 Node& Sheet(Node& column, const std::string& picture) {
-    Node& sheet = PanelColumn(column, Surface::Parchment, 12, 26);
+    Node& sheet = PanelColumn(column, Surface::Framed, 12, 34);
     if (!picture.empty()) kit::Picture(sheet, picture, 220, 160);
     return sheet;
 }
