@@ -80,7 +80,7 @@ void AddExchangeRate(Node& body, UIPayout& payout) {
 
 void AddFooter(Node& body, UIPayout& payout) {
     Node& footer = body.AddChild("Footer").AlongBottom(FooterHeight);
-    Dress(footer.AddChild("Board").Stretched({-20, 0, -20, -70}), Surface::Wood);
+    footer.AddChild("Board").Stretched({0, -8, 0, -70}).Add<Image>(Sprite::Load("panel/footer"));
 
     Node& links = Row(footer, 56, 8).AlongTop(56, 12);
     LinkButton(links, "PayOut.Terms", BIND(payout, UIPayout::ActionOpenAGBs), color::Cream, 130);

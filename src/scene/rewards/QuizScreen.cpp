@@ -45,7 +45,9 @@ UIQuizAnswerItem& AddAnswer(Node& column, std::size_t position) {
     item.rightColor = Color::Hex(0x8fe058);
     item.wrongColor = Color::Hex(0xff7565);
     item.buttonText = &Label(root, "", HeadingStyle(27), 0, 0);
-    item.buttonText->GetNode().Stretched({20, 4, 20, 10});
+    item.buttonText->GetNode().Stretched({62, 4, 40, 10});
+    Node& marker = kit::Picture(root, "button/round_blue", 46, 46).GetNode().Anchored(Anchor::Left).At(10, 3);
+    Label(marker, "", OutlinedStyle(23), 40, 36).SetText(std::string(1, char('A' + position)));
     item.button = &Tappable(root, BIND(item, UIQuizAnswerItem::ActionOnAnswerItem));
     item.button->rowKey = std::to_string(position);
     item.button->dullsWhenOff = false;
