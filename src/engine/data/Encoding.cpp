@@ -104,9 +104,8 @@ std::string NewGuid() {
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no secure random source");
     bytes[6] = (bytes[6] & 0x0F) | 0x40;
     bytes[8] = (bytes[8] & 0x3F) | 0x80;
-    std::string text = Hex(bytes);
-    for (const int at : {8, 13, 18, 23}) text.insert(at, "-");
-    return text;
+    const auto part = [&](std::size_t from, std::size_t count) { return Hex(std::span(bytes).subspan(from, count)); };
+    return Join({part(0, 4), part(4, 2), part(6, 2), part(8, 2), part(10, 6)}, "-");
 }
 
 }
