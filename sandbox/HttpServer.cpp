@@ -35,6 +35,7 @@ public:
             const ssize_t count = recv(descriptor, chunk.data(), chunk.size(), 0);
             if (count <= 0) return count;
             received.append(chunk.data(), count);
+            if (consumed == 0) EscapeLaterQuestionMarks();
         }
         const size_t count = received.copy(destination, size, consumed);
         consumed += count;
@@ -63,6 +64,14 @@ public:
     }
 
 private:
+    // A query may hold question marks, as a link inside a link does, but the library refuses such a request.
+    void EscapeLaterQuestionMarks() {
+        const size_t first = received.find('?');
+        for (size_t mark; (mark = received.rfind('?', received.find('\r'))) != std::string::npos && mark > first;) {
+            received.replace(mark, 1, "%3F");
+        }
+    }
+
     // Waits in short slices, so that an idle peer cannot keep the server from stopping.
     bool Await(short event) const {
         constexpr auto slice = 20ms;

@@ -20,15 +20,15 @@ Text& FeedText(Node& card, TextStyle style, float minScale) {
 OfferCard::OfferCard(Node& card, float pictureSize, float rewardWidth)
     : face(kit::Dress(card, kit::Surface::Card)),
       picture(kit::Picture(card, "", pictureSize, pictureSize)),
-      title(FeedText(card, kit::HeadingStyle(27), 0.7f)),
-      description(FeedText(card, kit::BodyStyle(19.5f, kit::color::FadedInk.Shaded(0.8f)), 0.74f)),
-      coin(kit::Icon(card.AddChild("Reward").Anchored(Anchor::Right).At(28 - rewardWidth / 2, 20), "coin", 42)
+      title(FeedText(card, kit::HeadingStyle(27), 0.65f)),
+      description(FeedText(card, kit::BodyStyle(20, kit::color::FadedInk.Shaded(0.8f)), 0.75f)),
+      coin(kit::Icon(card.AddChild("Reward").Anchored(Anchor::Right).At(28 - rewardWidth / 2, 17), "coin", 40)
                .GetNode()
                .Anchored(Anchor::Right)
                .At(-15, 0)),
       reward(kit::Label(coin, "", kit::HeadingStyle(26, kit::color::Green), rewardWidth, 46)) {
     picture.GetNode().Anchored(Anchor::Left).At(Margin, 3);
-    reward.GetNode().At(0, -44);
+    reward.GetNode().At(0, -42);
     reward.style.vertical = Align::Start;
     description.style.vertical = Align::Start;
     title.style.wraps = false;

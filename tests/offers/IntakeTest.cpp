@@ -1,0 +1,112 @@
+#include "core/GameState.h"
+#include "mining/economy/Miner.h"
+#include "offers/videowall/VideoWallController.h"
+#include "support/OffersTest.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+using IntakeTest = OffersTest;
+
+TEST_F(IntakeTest, ADamagedListLosesNoValidTransaction) {
+    StartPastTutorial();
+    Receive(R"(7, null, "text", [], {},
+               {"transactionId": "a", "amount": 5, "type": "tapjoy"},
+               {"transactionId": "a", "amount": 50, "type": "tapjoy"},
+               {"amount": 100, "type": "tapjoy"},
+               {"transactionId": "b", "amount": 100},
+               {"transactionId": 3, "amount": 100, "type": {}},
+               {"transactionId": "c", "amount": "100", "type": "fyber"},
+               {"transactionId": "d", "amount": 7.9, "type": "WeeklyRaffle", "offerId": []},
+               {"transactionId": "e", "amount": 1, "type": "tapjoy"})");
+    Receive(R"({"transactionId": "d", "amount": 7, "type": "WeeklyRaffle"})");
+    Intake().ReceivedFinishedOffers(Json::Parse(R"({"transactions": {"transactionId": "f"}})"));
+
+    EXPECT_EQ(Intake().GetRewardedCoins(), 13);
+    EXPECT_EQ(Intake().GetRewards(), "Tapjoy offer : +6\nWeekly raffle : +7\n");
+    EXPECT_TRUE(Logged("Unknown finished offer type 'WeeklyRaffle'"));
+}
+
+TEST_F(IntakeTest, ADebtIsTakenFromThePendingRewardAndThenFromTheCoins) {
+    StartPastTutorial();
+    Receive("fyber", 20);
+    Receive("custom", -25);
+    EXPECT_EQ(Coins(), StartCoins - 5);
+    EXPECT_EQ(Intake().GetRewardedCoins(), 0);
+    EXPECT_EQ(Store::GetString("PendingRewards"), "[]");
+
+    Receive("custom", std::numeric_limits<int>::min());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Screen(), GameScreen::NotEnoughCoins);
+}
+
+TEST_F(IntakeTest, ACrashNeitherLosesThePendingRewardNorPaysItAgain) {
+    StartPastTutorial();
+    Receive("fyber", 30);
+    Receive("fyber_video", 9);
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_EQ(Intake().GetRewardedCoins(), 30);
+
+    Tap(Collect);
+    EXPECT_EQ(Coins(), StartCoins + 30);
+    KillAndRestart();
+    EXPECT_EQ(Intake().GetRewardedCoins(), 0);
+}
+
+TEST_F(IntakeTest, TheFirstStoredEntryOfATypeCounts) {
+    StartPastTutorial(Json::Object({{"PendingRewards", R"([{"Type":"tapjoy","Value":5}, {"Type":"tapjoy","Value":7},
+        {"Type":"","Value":3}, 4, {"Type":"fyber_video","Value":9}])"}}));
+    EXPECT_EQ(Intake().GetRewardedCoins(), 5);
+}
+
+TEST_F(IntakeTest, APlainVideoTakesTheTypeOfTheLastVideoOnce) {
+    StartPastTutorial();
+    Ads().SetLastVideoUsage(VideoAdSource::RecruitNewMiner);
+    Receive("fyber_video", 3);
+    Receive("fyber_video", 3);
+    Ads().SetLastVideoUsage(VideoAdSource::GambleGame);
+    Receive("fyber_video", 3);
+
+    EXPECT_EQ(Miner::GetMinerCount(), 2);
+    EXPECT_EQ(Ads().LastVideoUsage(), VideoAdSource::None);
+    EXPECT_EQ(Intake().GetRewardedCoins(), 0);
+    EXPECT_EQ(Intake().GetRewards(), "");
+}
+
+TEST_F(IntakeTest, TransactionsMadeInOneFrameAllCount) {
+    StartPastTutorial();
+    for (int prize = 0; prize < 500; ++prize) Receive("quiz", 1);
+    EXPECT_EQ(Intake().GetRewardedCoins(), 500);
+}
+
+TEST_F(IntakeTest, ARatingIsShownAtOnceAndSetsItsFlag) {
+    StartPastTutorial();
+    Receive("app_rating", 50);
+    WaitForScreen(GameScreen::OfferReward, 2);
+    EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
+    EXPECT_TRUE(Sees("Your rating : +50"));
+}
+
+TEST_F(IntakeTest, EveryTypeThatTheDeviceCanPayHasAText) {
+    Launch();
+    for (const Type type : EnumValues<Type>())
+        EXPECT_TRUE(Localization::Find(PreOfferwallController::GetPreOfferwallTaskPayoutType(type))) << NameOf(type);
+}
+
+TEST_F(IntakeTest, HappyHoursShowOnTheirRowsUntilTheirEnd) {
+    ListOnly(R"("Kazoolink", "Miyuki")");
+    backEnd.OverrideConfiguration(fmt::format(
+        R"({{"HappyHoursStart": {}, "HappyHoursEnd": {}, "HappyHourOffers": ["Miyuki"]}})", StartTime, StartTime + 30));
+    StartPastTutorial();
+    OpenTaskList();
+    EXPECT_TRUE(Row(Type::Miyuki)->happyHoursBanner->IsShown());
+    EXPECT_FALSE(Row(Type::Kazoolink)->happyHoursBanner->IsShown());
+
+    Wait(30);
+    EXPECT_FALSE(Intake().IsHappyHoursActive());
+    EXPECT_EQ(Intake().GetTimeLeftInHappyHours(), TimeSpan{});
+}
+
+}
