@@ -20,13 +20,14 @@ TEST_F(PreOfferwallTest, AWallAndTheAppOfTheDayAreListedOnceAndATaskAsOftenAsItI
 }
 
 TEST_F(PreOfferwallTest, WhileOffersAreHiddenOnlyTheDailyTasksRemain) {
+    ListOnly(R"("TapResearch", "WheelOfFortune", "VideoWall", "Quiz", "Kazoolink", "FriendsInvite", "Vantorel")");
     backEnd.OverrideConfiguration(R"({"ValidateOffers": {"x": 0, "y": 1}})");
     StartPastTutorial();
     EXPECT_FALSE(CanTap("Chest"));
     EXPECT_FALSE(CanTap("Sign"));
     Tasks().OpenPreOfferwall();
-    EXPECT_THAT(ListedRows(), ElementsAre("Header_Every day", "Offer_WheelOfFortune", "Offer_Quiz", "Header_Quick tasks",
-                                          "Offer_FriendsInvite"));
+    EXPECT_THAT(ListedRows(),
+                ElementsAre("Header_Best deals", "Offer_WheelOfFortune", "Offer_Quiz", "Offer_FriendsInvite"));
 }
 
 TEST_F(PreOfferwallTest, PartnersAreListedByCountryAndUntilTheyHavePaid) {
