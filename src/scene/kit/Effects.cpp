@@ -56,12 +56,6 @@ ParticleSystem& Sparkles(Node& parent, float width, float height) {
                       .fadeOut = 0.5f});
 }
 
-Image& Spinner(Node& parent, float size) {
-    Image& spinner = Light(parent, "icon/spinner", size, Color::White());
-    Spin(spinner.GetNode(), 300);
-    return spinner;
-}
-
 ParticleSystem& SparkleBurst(Node& parent, float radius, Color tint) {
     return Particles(parent, "fx/sparkle",
                      {.burst = 16,

@@ -12,7 +12,6 @@ namespace kit {
 Image& Glow(Node& parent, float size, Color tint = color::Gold);
 Image& Rays(Node& parent, float size, Color tint = color::Gold);
 ParticleSystem& Sparkles(Node& parent, float width, float height);
-Image& Spinner(Node& parent, float size = 84);
 
 // These play once each time they are shown.
 ParticleSystem& SparkleBurst(Node& parent, float radius = 70, Color tint = color::Gold);

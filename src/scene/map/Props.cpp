@@ -102,9 +102,10 @@ ArrowParts BuildPointerArrow(Node& mine) {
 }
 
 CountdownParts BuildCountdown(Node& mine) {
-    Node& root = mine.AddChild("Countdown").At(0, 3.75f);
+    Node& root = mine.AddChild("Countdown").At(0, 3.55f);
     const auto counter = kit::Counter(root, "clock", 116, 32);
-    counter.root.Scaled(CanvasUnit);
+    // Turned towards the camera, the pill would still slant near the screen's sides.
+    counter.root.Scaled(CanvasUnit).Add<Billboard>();
     return {root, counter.value};
 }
 
