@@ -6,8 +6,10 @@
 // Each of these is a child of the given node and stands on that node's origin.
 namespace scene {
 
-// Boxes that take the taps; a box's centre is half its height above the ground.
-inline const Vec3 MineTapBox{2.8f, 2, 2.8f}, ChestTapBox{3, 2.4f, 2.4f}, SignTapBox{3.8f, 3.8f, 1};
+// Boxes that take the taps. A mine's stands on the ground. The others begin this high above it, so that a tap on the
+// mine in front of them does not reach them too.
+inline const Vec3 MineTapBox{2.8f, 2, 2.8f}, ChestTapBox{2.6f, 1.8f, 1.2f}, SignTapBox{3.9f, 2, 0.6f};
+inline constexpr float ChestTapLift = 0.65f, SignTapLift = 1.3f;
 
 Node& BuildStones(Node& mine);
 Node& BuildGoldHeap(Node& mine);

@@ -10,8 +10,8 @@
 namespace scene {
 namespace {
 
-Collider& AddTapBox(Node& parent, Vec3 size, const std::string& targetName = {}) {
-    auto& collider = parent.AddChild("TapBox").Add<Collider>(size, Vec3(0, size.y / 2, 0));
+Collider& AddTapBox(Node& parent, Vec3 size, float lift, const std::string& targetName = {}) {
+    auto& collider = parent.AddChild("TapBox").Add<Collider>(size, Vec3(0, lift + size.y / 2, 0));
     collider.targetName = targetName;
     return collider;
 }
@@ -24,8 +24,8 @@ void BuildSurveySign(Node& map) {
     const SignParts parts = BuildSign(root);
     auto& sign = root.Add<Tallowfen::StageOfferSign>();
     sign.visuals = &parts.root;
-    sign.signCollider = &AddTapBox(root, SignTapBox, "Sign");
-    sign.mineCollider = &AddTapBox(root, {1.5f, 0.5f, 1.5f});
+    sign.signCollider = &AddTapBox(root, SignTapBox, SignTapLift, "Sign");
+    sign.mineCollider = &AddTapBox(root, Vec3(1.2f), SignTapLift + SignTapBox.y);
     sign.signMainText = &parts.mainText;
     sign.signSubText = &parts.subText;
     sign.animatedCoinImage = &parts.animatedCoin;
@@ -43,7 +43,7 @@ void BuildGameOfferChest(Node& map) {
     auto& chest = root.Add<Corvask::FyberGamesChest>();
     // The tap box is hidden with the chest.
     chest.chestVisual = &root.AddChild("Visual");
-    chest.chestCollider = &AddTapBox(*chest.chestVisual, ChestTapBox, "Chest");
+    chest.chestCollider = &AddTapBox(*chest.chestVisual, ChestTapBox, ChestTapLift, "Chest");
 
     const ChestParts parts = BuildChest(*chest.chestVisual);
     auto& shake = parts.root.Add<Corvask::ChestShakeTween>();
