@@ -8,6 +8,7 @@
 #include "offers/OfferwallController.h"
 #include "offers/feedback/UIVideoBoost.h"
 #include "offers/providers/AnnecyAPIController.h"
+#include "offers/tasks/OfferRowPlanner.h"
 #include "offers/tasks/PreOfferwallController.h"
 #include "ui/UIController.h"
 
@@ -43,8 +44,8 @@ const TaskTutorial* TutorialOf(PreOfferwallType task) {
 
 bool IsOfferedToPlayer(PreOfferwallType task) {
     if (!Balancing::Instance->IsInPreOfferwallActive(task)) return false;
-    // While payouts are hidden, the list of offers leaves out the other three.
-    if (Balancing::Instance->IsHideActive()) return task == PreOfferwallType::FriendsInvite;
+    // A task that the list leaves out can never show its tutorial.
+    if (!UI::OfferRowPlanner::PassesOfferFilter(task)) return false;
     if (task != PreOfferwallType::Ostrevel) return true;
     const auto* locale = Corvask::AnnecyAPIController::Instance;
     return locale && std::ranges::count(Balancing::Instance->OstrevelCountriesWhiteList, locale->LocalCountryCode) > 0;

@@ -11,13 +11,18 @@ protected:
     static float Height() { return MainCamera::GetMainCamera()->GetNode().WorldPosition().y; }
 };
 
-TEST_F(MapCameraTest, EverySlotCanBeReachedAndBothEndsSpringBack) {
+class MapReachTest : public MapCameraTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(ScreenHeight, MapReachTest, testing::Values(720, 960, 1170),
+                         testing::PrintToStringParamName());
+
+TEST_P(MapReachTest, EverySlotCanBeReachedAndBothEndsSpringBack) {
+    options.screenSize.y = static_cast<float>(GetParam());
     StartPastTutorial();
     std::set<std::string> reached;
     for (int drag = 0; drag < 20; ++drag) {
         for (const auto& target : game->Targets())
             if (target.name.starts_with("Mine:")) reached.insert(target.name);
-        game->Drag({270, 560}, {270, 500});
+        game->Drag({270, 460}, {270, 400});
         Wait(0.4);
     }
     EXPECT_EQ(reached.size(), 51u);
@@ -25,7 +30,7 @@ TEST_F(MapCameraTest, EverySlotCanBeReachedAndBothEndsSpringBack) {
 
     for (int drag = 0; drag < 3; ++drag) {
         Wait(0.4);
-        game->Drag({270, 200}, {270, 800});
+        game->Drag({270, 150}, {270, 700});
     }
     EXPECT_GT(Height(), 25.01f);
     Wait(0.4);

@@ -7,6 +7,3 @@ class UIGambleMineResult : public Component {
 public:
     void ActionClose();
 };
-
-class UIGambleMineWin : public UIGambleMineResult {};
-class UIGambleMineFail : public UIGambleMineResult {};

@@ -1,8 +1,11 @@
-#include "mining/gamble/GambleCounters.h"
+#include "mining/gamble/UIGambleMineFail.h"
 #include "mining/gamble/UIGambleMineGame.h"
 #include "mining/gamble/UIGambleMineIntro.h"
 #include "mining/gamble/UIGambleMineQuit.h"
-#include "mining/gamble/UIGambleMineResult.h"
+#include "mining/gamble/UIGambleMineWin.h"
+#include "mining/gamble/UIGambleShowPreCoins.h"
+#include "mining/gamble/UIGambleShowPreGoldChunks.h"
+#include "mining/gamble/UIGambleShowPreGoldChunksImage.h"
 #include "scene/kit/Kit.h"
 #include "scene/mining/MiningScreens.h"
 
@@ -23,8 +26,8 @@ Node& AddChunk(Node& parent, float size) {
     Image& gold = kit::Picture(chunk, "gamble/chunk", size, size);
     gold.fillMethod = Image::Fill::Vertical;
     chunk.Add<UIGambleShowPreGoldChunksImage>().goldChunk = &gold;
-    Text& percent = kit::Label(chunk, "", kit::OutlinedStyle(size * 0.28f), size, size * 0.4f);
-    percent.GetNode().At(0, -size * 0.36f);
+    Text& percent = kit::Label(chunk, "", kit::LeftAligned(kit::OutlinedStyle(36, kit::color::Gold)), 100, 48);
+    percent.GetNode().At(size / 2 + 48, 0);
     chunk.Add<UIGambleShowPreGoldChunks>().goldChunks = &percent;
     return chunk;
 }
@@ -77,6 +80,7 @@ Node& BuildGambleGame(Node& canvas) {
     auto& game = root.Add<UIGambleMineGame>();
     Node& safeArea = kit::SafeArea(root);
 
+    kit::Dim(safeArea, "Shade", 0.5f).AlongTop(250, -70);
     AddCoins(safeArea, root, 56).Anchored(Anchor::TopLeft).At(22, -22);
     AddChunk(safeArea, 120).Anchored(Anchor::Top).At(0, -4);
     const auto quit = kit::IconButton(safeArea, "cross", BIND(game, UIGambleMineGame::ActionClose), kit::Tone::Close);
@@ -95,7 +99,7 @@ Node& BuildGambleQuit(Node& canvas) {
     auto& quit = dialog.root.Add<UIGambleMineQuit>();
     Node& standing = kit::Row(dialog.content, 96, 48);
     AddCoins(standing, dialog.root, 56);
-    AddChunk(standing, 96);
+    AddChunk(kit::Box(standing, 180, 96), 96).At(-44, 0);
     dialog.AddButton("Gamble.Quit.PlayOn", BIND(quit, UIGambleMineQuit::ActionClose));
     dialog.AddButton("Gamble.Quit.Leave", BIND(quit, UIGambleMineQuit::ActionOk), kit::Tone::Close);
     return dialog.root;

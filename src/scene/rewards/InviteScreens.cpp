@@ -17,15 +17,18 @@ Node& BuildInviteScreen(Node& canvas) {
         .root.Anchored(Anchor::Right)
         .At(-12, 5);
 
-    Node& column = CentredColumn(page.body);
+    // The introduction leaves this much undimmed at the bottom, and points at it.
+    constexpr float ShareHeight = 270;
+    Node& column = CentredColumn(page.body.AddChild("Link").Stretched({.bottom = ShareHeight}));
+    Node& ways = CentredColumn(page.body.AddChild("Ways").AlongBottom(ShareHeight));
     Node& sheet = Sheet(column, "picture/invite");
     Paragraph(sheet, "FriendsInvite.Desc");
     invite.inviteLink = &Label(Panel(sheet, Surface::Inset, 0, 56), "", BodyStyle(20, color::Blue), 400, 44);
     invite.inviteLink->readsTags = false;
-    TextButton(sheet, "FriendsInvite.Copy", BIND(invite, UIFriendsInvite::ActionOnLinkShareTapped),
+    TextButton(ways, "FriendsInvite.Copy", BIND(invite, UIFriendsInvite::ActionOnLinkShareTapped),
                {.tone = Tone::Plain, .width = 310});
     std::tie(invite.facebookMessengerButton, invite.whatsAppButton, invite.nativeShareButton) =
-        AddShareButtons(sheet, BIND(invite, UIFriendsInvite::ActionOnFacebookMessengerShareTapped),
+        AddShareButtons(ways, BIND(invite, UIFriendsInvite::ActionOnFacebookMessengerShareTapped),
                         BIND(invite, UIFriendsInvite::ActionOnWhatsAppShareTapped),
                         BIND(invite, UIFriendsInvite::ActionOnNativeShareTapped));
 

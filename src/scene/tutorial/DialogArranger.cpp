@@ -56,7 +56,7 @@ void DialogArranger::StandBeside(float gapTop, float gapBottom) {
 
     const float origin = GetNode().position.y;
     box.At(0, edge + side * (distance + height / 2) - origin);
-    const float arrowX = foremanFits && dialog.minerForemanImage->GetNode().position.x > 0 ? -190 : 190;
+    const float arrowX = foremanFits && dialog.minerForemanImage->GetNode().position.x > 0 ? -130 : 130;
     dialog.tutorialArrow->At(arrowX, edge + side * 20 - origin).Scaled(1).Rotated(0, 0, 0);
     dialog.tutorialArrow->GetInChildren<UITutorialArrow>()->GetNode().rotation.z = isAbove ? 0 : 180;
 }
