@@ -149,6 +149,7 @@ TEST_F(FirstRunTest, ARunThatEndsBeforeItsBoostIsCollectedAllTheSame) {
     WaitForReplies();
     game->Skip(700);
     WaitUntil([] { return Slot(11).IsCanBeCollected; });
+    Wait(0.1);
     EXPECT_TRUE(Sees("collect your gold"));
     PlayTo(8);
     EXPECT_EQ(OnDevice().gold, 1);
