@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/world/Camera.h"
+#include "engine/ui/Stack.h"
 #include "engine/world/MeshRenderer.h"
 
 inline namespace engine {
@@ -89,21 +89,34 @@ void DrawLists::Gather(const Node& root) {
         list->solid.clear();
         list->blended.clear();
     }
-    for (Painter* painter : {&mapGraphics, &interface, &overlayGraphics}) {
-        painter->vertices.clear();
-        painter->batches.clear();
+    for (Painter* painter : {&mapGraphics, &interface, &overlayGraphics}) painter->Clear();
+    meshes.clear();
+
+    // The interface first, since a full screen of it spares us the map.
+    Canvas::ForceUpdate();
+    if (Canvas::Instance) {
+        const Mat4 canvasToClip = TransformMatrix(Vec3(0), Vec3(0), Vec3(2.0f / Canvas::Size(), 0));
+        for (const auto& panel : Canvas::Instance->GetNode().ChildNodes())
+            GatherInterface(*panel, canvasToClip, Color(), {Vec2(-1), Vec2(1)});
     }
 
-    Canvas::ForceUpdate();
-    if ((camera = FindCamera(root))) {
-        projection = Projection(*camera);
-        worldToView = glm::inverse(camera->GetNode().WorldMatrix());
-        GatherWorld(root, worldToView, Layer::Map);
-    }
-    if (!Canvas::Instance) return;
-    const Mat4 canvasToClip = TransformMatrix(Vec3(0), Vec3(0), Vec3(2.0f / Canvas::Size(), 0));
-    for (const auto& panel : Canvas::Instance->GetNode().ChildNodes())
-        GatherInterface(*panel, canvasToClip, Color(), {Vec2(-1), Vec2(1)});
+    camera = FindCamera(root);
+    if (!camera) return;
+    projection = Projection(*camera);
+    worldToView = glm::inverse(camera->GetNode().WorldMatrix());
+    GatherWorld(root, worldToView, Layer::Map);
+    // Near and small things first, so that the ground behind them fails the depth test instead of being coloured.
+    std::ranges::stable_sort(meshes, {}, &PlacedMesh::distance);
+    for (const PlacedMesh& mesh : meshes) mesh.list->Add(*mesh.renderer, mesh.toView, worldToView, *camera);
+}
+
+void PrepareToDraw(Node& node, Textures& textures) {
+    if (!node.IsActive()) Stack::UpdateLayout(node);
+    Painter unseen(textures);
+    unseen.tint.a = 0;
+    for (const auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Paint(unseen, node.LocalRect());
+    for (const auto& child : node.ChildNodes()) PrepareToDraw(*child, textures);
 }
 
 void DrawLists::GatherWorld(const Node& node, const Mat4& parentToView, Layer layer) {
@@ -111,11 +124,12 @@ void DrawLists::GatherWorld(const Node& node, const Mat4& parentToView, Layer la
     const Mat4 toView = parentToView * node.LocalMatrix();
     if (node.layer != Layer::Inherited) layer = node.layer;
 
-    if (const bool onMap = layer == Layer::Map; !node.Components().empty() && (!onMap || camera->IsEnabled())) {
+    if (const bool onMap = layer == Layer::Map; !node.Components().empty() && (!onMap || ShowsMap())) {
         for (const auto& component : node.Components()) {
             const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (renderer && renderer->IsEnabled() && renderer->mesh)
-                (onMap ? mapMeshes : overlayMeshes).Add(*renderer, toView, worldToView, *camera);
+            if (!renderer || !renderer->IsEnabled() || !renderer->mesh) continue;
+            const float farSide = Transformed(toView, renderer->mesh->Center()).z + renderer->mesh->Radius();
+            meshes.push_back({renderer, toView, onMap ? &mapMeshes : &overlayMeshes, farSide});
         }
         Painter& painter = onMap ? mapGraphics : overlayGraphics;
         painter.toView = toView;

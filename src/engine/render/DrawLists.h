@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
+#include "engine/world/Camera.h"
 
 inline namespace engine {
 
@@ -31,12 +32,24 @@ public:
     explicit DrawLists(Textures& textures) : mapGraphics(textures), interface(textures), overlayGraphics(textures) {}
 
     void Gather(const Node& root);
+    bool ShowsMap() const { return camera && camera->IsEnabled() && !interface.coversScreen; }
 
 private:
     void GatherWorld(const Node& node, const Mat4& parentToView, Layer layer);
     void GatherInterface(const Node& node, const Mat4& parentToClip, Color tint, Rect clip);
 
+    struct PlacedMesh {
+        const MeshRenderer* renderer;
+        Mat4 toView;
+        MeshList* list;
+        float distance;
+    };
+
     Mat4 worldToView{1};
+    std::vector<PlacedMesh> meshes;
 };
+
+// Rasterises the sprites and glyphs on and below a node, shown or not.
+void PrepareToDraw(Node& node, Textures& textures);
 
 }

@@ -7,6 +7,12 @@
 
 inline namespace engine {
 
+void Painter::Clear() {
+    vertices.clear();
+    batches.clear();
+    coversScreen = false;
+}
+
 std::array<Vec3, 2> Painter::FacingAxes() const {
     if (!toView || std::abs(glm::determinant(*toView)) < 1e-20f) return {Vec3(1, 0, 0), Vec3(0, 1, 0)};
     const glm::mat3 fromView = glm::inverse(glm::mat3(*toView));
@@ -45,7 +51,13 @@ void Painter::DrawCorners(const Region& region, const std::array<Vec3, 4>& corne
             quad[i].gleam = (offset.x + 0.3f * offset.y - 0.85f * shimmerPlace) / 0.18f;
         }
     }
-    if (bounds.Intersection(clip).IsEmpty()) return;
+    const Rect seen = bounds.Intersection(clip);
+    if (seen.IsEmpty()) return;
+    const bool isUpright = corners[0] != corners[3] && quad[0].position.x == quad[1].position.x;
+    if (region.opaque && packed[3] == 255 && isUpright && seen.Contains(Vec2(-0.999f)) && seen.Contains(Vec2(0.999f))) {
+        Clear();
+        coversScreen = true;
+    }
 
     if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != clip ||
         batches.back().shimmers != shimmers)

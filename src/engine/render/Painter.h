@@ -43,8 +43,12 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    // Something opaque fills the screen. What was drawn before it has been dropped.
+    bool coversScreen = false;
 
     explicit Painter(Textures& source) : textures(source) {}
+
+    void Clear();
 
     Region RegionOf(const Sprite& sprite, float magnification) { return textures.Of(sprite, magnification); }
     // The directions in the node's space that are right and up on the screen.

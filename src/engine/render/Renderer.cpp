@@ -144,6 +144,16 @@ struct Renderer::Parts {
     Textures textures;
     DrawLists lists{textures};
     Statistics statistics;
+    std::size_t preparedPanels = 0;
+
+    // A few in each of the first frames, behind the loading screen, so that no screen stutters when it first opens.
+    void PrepareSomePanels() {
+        constexpr int PanelsPerFrame = 2;
+        if (!Canvas::Instance) return;
+        const auto& panels = Canvas::Instance->GetNode().ChildNodes();
+        for (int i = 0; i < PanelsPerFrame && preparedPanels < panels.size() && textures.HasRoomToSpare(); ++i)
+            PrepareToDraw(*panels[preparedPanels++], textures);
+    }
 
     void DrawTriangles(int firstVertex, int vertexCount) {
         glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
@@ -205,10 +215,11 @@ Renderer::Statistics Renderer::Draw() {
     }
     p.statistics = {};
     p.textures.BeginFrame(Canvas::PixelsPerUnit());
+    p.PrepareSomePanels();
     p.lists.Gather(Application::Root());
 
     glViewport(0, 0, p.size.x, p.size.y);
-    if (p.lists.camera && p.lists.camera->IsEnabled()) {
+    if (p.lists.ShowsMap()) {
         Clear(p.map->framebuffer, p.lists.camera->background, GL_DEPTH_BUFFER_BIT);
         p.Draw(p.lists.mapMeshes);
         Copy(p.map->framebuffer, p.picture->framebuffer, p.size);

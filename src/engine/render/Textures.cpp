@@ -25,8 +25,16 @@ GLuint MakeTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
+// The last row and column do not count; a drawing may end inside them.
+bool IsOpaque(const Bitmap& bitmap) {
+    for (int y = 0; y + 1 < bitmap.height; ++y)
+        for (int x = 0; x + 1 < bitmap.width; ++x)
+            if (bitmap.pixels[(y * bitmap.width + x) * 4 + 3] < 250) return false;
+    return true;
+}
+
 Region OwnTexture(const Bitmap& bitmap) {
-    return {MakeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {{0, 1}, {1, 0}}};
+    return {MakeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {{0, 1}, {1, 0}}, IsOpaque(bitmap)};
 }
 
 // With its edge pixels repeated once, so that filtering takes nothing from a neighbour in the atlas.
@@ -70,7 +78,7 @@ void Textures::BeginFrame(float pixelsPerUnit) {
     Clear();
     scale = pixelsPerUnit;
     atlasIsFull = false;
-    atlasSize = scale > 1.3f ? 4096 : 2048;
+    atlasSize = scale > 1.1f ? 4096 : 2048;
     atlas = MakeTexture(atlasSize, atlasSize, nullptr);
     white = Place({1, 1, {255, 255, 255, 255}});
 }

@@ -18,6 +18,8 @@ struct Bitmap;
 struct Region {
     unsigned texture = 0;
     Rect uv;
+    // Known only of large drawings, which may hide all that lies beneath them.
+    bool opaque = false;
 };
 
 // Puts sprites and glyphs on the graphics card as they are first drawn. Small ones share one atlas, so that a whole
@@ -37,6 +39,8 @@ public:
 
     // Frees what is no longer held, and starts over when the atlas ran full or the screen's scale changed.
     void BeginFrame(float pixelsPerUnit);
+
+    bool HasRoomToSpare() const { return shelves.back().y < atlasSize * 3 / 4; }
 
     // `magnification` is how much larger than its own size the sprite is drawn. No sprite gives plain white.
     Region Of(const Sprite& sprite, float magnification);
