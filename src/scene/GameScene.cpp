@@ -68,7 +68,6 @@ void ArrangePanels(UIController& ui) {
              &ui.panelForceUpdate,
              &ui.panelNoInternetConnection,
          }) {
-        if (!*panel) *panel = &ui.GetNode().AddChild("Unbuilt");
         // A panel may lie inside a holder of its own, which stays shown.
         Node* outermost = *panel;
         while (outermost->Parent() != &ui.GetNode()) outermost = outermost->Parent();

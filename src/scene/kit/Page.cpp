@@ -12,12 +12,13 @@ class Cover : public Component {
 public:
     explicit Cover(Vec2 spriteSize) : size(spriteSize) {}
 
-private:
-    void OnEnable() override { LateUpdate(); }
-    void LateUpdate() override {
+    void Fit() {
         const Vec2 factors = GetNode().Parent()->Size() / size;
         GetNode().sizeDelta = size * std::max(factors.x, factors.y);
     }
+
+private:
+    void LateUpdate() override { Fit(); }
 
     Vec2 size;
 };
@@ -53,7 +54,7 @@ ButtonParts Page::AddBack(Action action) {
 
 Image& Backdrop(Node& parent, const std::string& path) {
     auto& image = parent.AddChild("Backdrop").Add<Image>(Sprite::Load(path));
-    if (image.sprite) image.GetNode().Add<Cover>(image.sprite.Size());
+    if (image.sprite) image.GetNode().Add<Cover>(image.sprite.Size()).Fit();
     return image;
 }
 
