@@ -176,8 +176,10 @@ void HttpServer::Start(Handler handler) {
         out.set_content(reply->body, reply->contentType);
         for (const auto& [name, value] : reply->headers) out.set_header(name, value);
     };
+    // The library would answer a verb without a handler with 404.
     const std::string anyPath = "[^]*";
-    listener->Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve).Patch(anyPath, serve).Delete(anyPath, serve);
+    listener->Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve);
+    listener->Patch(anyPath, serve).Delete(anyPath, serve).Options(anyPath, serve);
 
     listener->thread = std::thread([this] { listener->listen_after_bind(); });
     // The library ignores a stop that comes before it runs.

@@ -163,11 +163,11 @@ Reply SoftGames(Call& call) {
 Reply SuperRewards(Call& call) {
     std::string offers;
     for (const SampleOffer& offer : SampleOffersOf(call, "super_rewards")) {
-        offers += fmt::format(
-            R"(<offer id="{}" offer_type="mobile"><name>{}</name><description>{}</description>)"
-            "<requirements>{}.</requirements><payout>{}</payout><image>{}</image>"
-            "<click_url><![CDATA[{}]]></click_url></offer>",
-            offer.id, offer.title, offer.pitch, offer.task, offer.coins, offer.iconUrl, Link(offer, call.Field("uid")));
+        offers += fmt::format(R"(<offer id="{}" offer_type="mobile"><name>{}</name><description>{}</description>)"
+                              "<requirements>{}.</requirements><payout>{}</payout><image>{}</image>"
+                              "<click_url><![CDATA[{}]]></click_url></offer>",
+                              offer.id, offer.title, offer.pitch, offer.task, offer.coins, offer.iconUrl,
+                              Link(offer, call.Field("uid")));
     }
     return {.body = R"(<?xml version="1.0" encoding="UTF-8"?><wall><offers>)" + offers + "</offers></wall>",
             .contentType = "text/xml"};
@@ -181,7 +181,7 @@ Reply InstallReport(Call& call) {
 Reply Icon(Call& call) {
     const auto name = Split(call.path[1], '.');
     const auto app = name.size() == 2 ? ParseNumber(name[0]) : std::nullopt;
-    if (!app) throw Refusal{400, "There is no such icon"};
+    if (!app || (name[1] != "gif" && name[1] != "png")) throw Refusal{400, "There is no such icon"};
     if (name[1] == "gif") return {.body = IconGif(unsigned(*app)), .contentType = "image/gif"};
     return {.body = IconPng(unsigned(*app)), .contentType = "image/png"};
 }

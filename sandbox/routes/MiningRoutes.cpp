@@ -40,7 +40,9 @@ Json StartGamble(Call& call, Player& player) {
 }
 
 Json EndGamble(Call& call, Player& player) {
-    const Json rewards = Json::parse(call.Field("rewards"), nullptr, false);
+    // Reading a very deeply nested text would overflow the stack.
+    constexpr size_t longestRewards = 200;
+    const Json rewards = Json::parse(call.Field("rewards").substr(0, longestRewards), nullptr, false);
     const auto winnings = [&](const char* currency, int most) {
         const auto value = rewards.find(currency);
         if (value == rewards.end() || !value->is_number_unsigned() || value->get<uint64_t>() > uint64_t(most)) {

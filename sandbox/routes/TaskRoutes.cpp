@@ -21,12 +21,18 @@ std::string Today(const Call& call) {
     return std::to_string(call.now / secondsPerDay);
 }
 
+std::string QuizId(const Call& call) {
+    const auto id = ParseNumber(call.Field("quiz_id"));
+    if (!id) throw Refusal{400, "There is no such quiz"};
+    return std::to_string(*id);
+}
+
 const std::map<std::string, Task> tasks = {
     {"activate_push", {"NotificationActivateRewardCoins", Ever}},
     {"app_rating", {"RateTaskCoinReward", Ever}},
     {"daily_reward", {"DailyRewardInCoins", Today}},
     {"fyber_video_wall", {"VideoWallRewardCoins", Today}},
-    {"quiz", {"QuizRewardCoins", [](const Call& call) { return call.Field("quiz_id"); }}},
+    {"quiz", {"QuizRewardCoins", QuizId}},
 };
 
 // A task whose configured lock may carry coins, which the device then pays by itself.

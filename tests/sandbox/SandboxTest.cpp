@@ -6,7 +6,9 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "sandbox/Data.h"
 #include "support/TempFolder.h"
 
 namespace sandbox {
@@ -53,22 +55,39 @@ protected:
 };
 
 TEST_F(SandboxTest, TurnsDownBadRequestsWithoutClaimingToBeGone) {
-    const std::tuple<const char*, const char*, const char*> malformed[] = {
+    const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
+    const std::tuple<const char*, const char*, std::string> malformed[] = {
         {"POST", "/users", "device_type=ios"},
         {"PUT", "/users/77", "name=thief"},
         {"POST", "//actions", "action=dance"},
         {"POST", "//actions", R"(action=gamble_end&rewards={"coins":5, "gold":1000})"},
         {"POST", "//actions", "action=gamble_end&rewards=[[["},
+        {"POST", "//actions", R"(action=gamble_end&rewards={"a":)" + deep + R"(,"b":1,"c":2})"},
+        {"POST", "/preofferwalls/tasks", "type=quiz&quiz_id=first"},
         {"POST", "/payouts/requests", "email=a%40b.de&type=PayPal&value=1e99"},
         {"POST", "/invites/1", "type=myself"},
         {"GET", "/no/such/thing", ""},
+        {"OPTIONS", "/time", ""},
     };
-    for (const auto& [verb, path, form] : malformed) EXPECT_EQ(Send(verb, path, form)->status, 400) << path << form;
+    for (const auto& [verb, path, form] : malformed)
+        EXPECT_EQ(Send(verb, path, form)->status, 400) << verb << path << form.substr(0, 80);
     EXPECT_EQ(Held(), (Balances{20, 0}));
 
     for (const char* wrong : {"", "auth-1-", "auth-1-guess", "auth-2-top-secret", "auth--9999-top-secret"}) {
         key = wrong;
         EXPECT_EQ(Send("GET", "//currency/standing")->status, 403) << wrong;
+    }
+}
+
+TEST(SandboxData, NamesNoKeyTwice) {
+    for (const std::string_view file : {settingsFile, configurationFile}) {
+        std::set<std::string> keys;
+        const json parsed = json::parse(file, [&](int depth, json::parse_event_t event, const json& key) {
+            const bool isTopKey = depth == 1 && event == json::parse_event_t::key;
+            EXPECT_TRUE(!isTopKey || keys.insert(key.get<std::string>()).second) << key;
+            return true;
+        });
+        EXPECT_EQ(keys.size(), parsed.size());
     }
 }
 
