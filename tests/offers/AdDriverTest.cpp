@@ -78,6 +78,25 @@ TEST_F(AdDriverTest, EachVideoIsReportedUnderTheIdItWasRequestedWith) {
     EXPECT_EQ(reports[1].body, "transaction_id=" + ids[1] + "&video_type=GambleGame");
 }
 
+TEST_F(AdDriverTest, TheBackKeyClosesAnAdAndReachesTheGameOnlyAfterIt) {
+    StartPastTutorial();
+    WaitForAds();
+    const std::function<void()> ads[] = {[] { Ads().ShowVideo(VideoAdSource::Quiz); },
+                                         [] { Ads().ShowInterstitial(VideoAdSource::Quiz); },
+                                         [] { Ads().ShowOfferwall(); }};
+    for (const auto& show : ads) {
+        show();
+        Wait(0.5);
+        ASSERT_TRUE(CanTap("StandIn.Close"));
+        game->Back();
+        Wait(0.5);
+        EXPECT_FALSE(CanTap("StandIn.Close"));
+        EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    }
+    game->Back();
+    EXPECT_EQ(Screen(), GameScreen::Exit);
+}
+
 TEST_F(AdDriverTest, NetworksWithoutOffersGiveNoRowsAndNoSign) {
     using namespace platform;
     ListOnly(R"("Fyber", "NativeX", "TapResearch", "Pollfish", "SuperSonicAds", "Kazoolink")");

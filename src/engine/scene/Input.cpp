@@ -24,6 +24,7 @@ struct InputState {
     Vec2 pointer{0};
     Touch touch;
     bool pressed = false, released = false, backReleased = false;
+    std::function<void()> backCatcher;
 };
 PerRun<InputState> input;
 
@@ -86,6 +87,8 @@ void EndTouch() {
 }
 
 void HitKey(Input::Key key) {
+    // A copy, since the catcher may give the key back.
+    if (const auto catcher = input->backCatcher; catcher && key == Input::Key::Back) return catcher();
     InputField* field = InputField::Focused();
     if (!field)
         input->backReleased |= key == Input::Key::Back;
@@ -119,6 +122,10 @@ bool Input::IsPointerOverUi() {
 
 bool Input::WasBackReleased() {
     return input->backReleased;
+}
+
+void Input::CatchBack(std::function<void()> handler) {
+    input->backCatcher = std::move(handler);
 }
 
 void Input::Press(Vec2 screenPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -16,6 +17,8 @@ public:
     // Whether the present or last touch began over the interface. It stays true when that touch closes what it hit.
     static bool IsPointerOverUi();
     static bool WasBackReleased();
+    // While there is a handler, the back key goes to it alone. An empty one gives the key back.
+    static void CatchBack(std::function<void()> handler);
 
     // What the window reports. It is queued, and takes effect at the start of the next frame.
     enum class Key { Back, Enter, Backspace };

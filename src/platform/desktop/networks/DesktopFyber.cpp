@@ -24,6 +24,7 @@ void DesktopFyber::RequestAd(const Request& request) {
 void DesktopFyber::AnswerRequest(const Request& request) {
     if (supply == Supply::Fails) return OnRequestFailed.Raise(request.format, "The sample network was told to fail");
     if (!HasOffers() || soldOut.contains(request.format)) return OnAdNotAvailable.Raise(request.format);
+    std::erase_if(loaded, [&](const auto& older) { return older.second.format == request.format; });
     loaded[++lastAdId] = request;
     OnAdAvailable.Raise({request.format, lastAdId});
 }

@@ -23,7 +23,7 @@ private:
     static Routine AnnounceStart(Ad ad);
     void EndVideo(const Request& request, bool playedToEnd) const;
 
-    // What each ad that has not been shown yet was requested with.
+    // What the newest ad of each format was requested with, until it is shown.
     std::map<int, Request> loaded;
     int lastAdId = 0;
 };

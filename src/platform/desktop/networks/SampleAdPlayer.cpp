@@ -1,5 +1,6 @@
 #include "platform/desktop/networks/SampleAdPlayer.h"
 
+#include "engine/scene/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -21,9 +22,12 @@ void SampleAdPlayer::Begin(Node& card, OnClosed handler) {
     End(false);
     onClosed = std::move(handler);
     card.SetActive(true);
+    // The game runs on beneath the ad, and would take the key for a wish to quit.
+    Input::CatchBack(Guarded(&SampleAdPlayer::Close));
 }
 
 void SampleAdPlayer::End(bool playedToEnd) {
+    Input::CatchBack({});
     videoCard->SetActive(false);
     interstitialCard->SetActive(false);
     if (const OnClosed handler = std::exchange(onClosed, {})) handler(playedToEnd);

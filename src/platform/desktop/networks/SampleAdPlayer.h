@@ -5,7 +5,7 @@
 namespace platform {
 
 // Shows the sample video and the sample interstitial over the game. The video ends by itself after the setting
-// "SampleVideoSeconds"; either can be closed at any time.
+// "SampleVideoSeconds"; either can be closed at any time, also with the back key.
 class SampleAdPlayer : public Singleton<SampleAdPlayer> {
 public:
     using OnClosed = std::function<void(bool playedToEnd)>;
