@@ -4,6 +4,7 @@
 #include "core/Balancing.h"
 #include "core/DebugController.h"
 #include "offers/providers/AppOfTheDayController.h"
+#include "offers/providers/FeedText.h"
 
 namespace Corvask {
 namespace {
@@ -38,7 +39,7 @@ Routine OfferProviderClient::Fetch(HttpRequest request, Json* reply) const {
     const HttpCall call = Http::Send(std::move(request));
     co_await call.Finished(polled ? 0.1f : 0);
     if (polled ? call.Response().IsNetworkError() : call.Response().IsError()) co_return;
-    *reply = Json::Parse(call.Response().body);
+    *reply = ParseFeed(call.Response().body);
     if (!reply->Exists()) *reply = nullptr;
 }
 
@@ -108,7 +109,8 @@ OfferPtr OfferProviderClient::NewOffer(const Json& id, const Json& reward) const
 void OfferProviderClient::LogReply(const Json& reply) const {
     if (!DebugController::IsDebugOutput()) return;
     const std::string text = reply.Print(), secret = Secret();
-    DebugController::Log("Offerwall: " + (secret.empty() ? text : Replace(text, secret, DebugController::Mask(secret))));
+    DebugController::Log("Offerwall: " +
+                         (secret.empty() ? text : Replace(text, secret, DebugController::Mask(secret))));
 }
 
 void OfferProviderClient::DropRepeatedTitles(OfferList& offers) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/Engine.h"
 #include "engine/data/Xml.h"
 #include "engine/net/Http.h"
@@ -7,13 +9,13 @@
 // Runs the requests of the SuperRewards client, which has no place in the scene of its own.
 class Requests : public Singleton<Requests> {
 public:
-    // The reply's document element, when XML was asked for and it is well-formed. No other reply is of any use.
-    using SuccessCallback = std::function<void(const std::optional<XmlElement>& document)>;
+    // The document element when the address asks for XML, else JSON. What cannot be read is a missing JSON value.
+    using Reply = std::variant<Json, XmlElement>;
+    using SuccessCallback = std::function<void(const Reply& reply)>;
 
+    // Runs the routine on a host that is made when it is first needed.
+    static void Run(Routine routine);
     // A POST when there is a form, else a GET.
-    static void MakeRequest(std::string url, std::optional<HttpForm> form, SuccessCallback onSuccess,
-                            std::function<void()> onError = {});
-
-private:
-    static Routine MakeRequestRoutine(HttpRequest request, SuccessCallback onSuccess, std::function<void()> onError);
+    static Routine MakeRequestRoutine(std::string url, std::optional<HttpForm> form, SuccessCallback onSuccess,
+                                      std::function<void()> onError = {});
 };

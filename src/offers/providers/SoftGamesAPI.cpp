@@ -4,6 +4,7 @@
 #include "core/Balancing.h"
 #include "offers/IsAndroid.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FeedText.h"
 #include "platform/Device.h"
 
 using namespace Tallowfen;
@@ -14,7 +15,8 @@ void SoftGamesAPI::OnEnable() {
 }
 
 void SoftGamesAPI::HandleOnAppStartFinished() {
-    if (Balancing::Instance->IsInPreOfferwallActive(PreOfferwallType::SoftGames)) StartRoutine(FetchTopGrossingOffers());
+    if (Balancing::Instance->IsInPreOfferwallActive(PreOfferwallType::SoftGames))
+        StartRoutine(FetchTopGrossingOffers());
 }
 
 Routine SoftGamesAPI::FetchTopGrossingOffers() {
@@ -24,7 +26,7 @@ Routine SoftGamesAPI::FetchTopGrossingOffers() {
     if (call.Response().IsNetworkError())
         Log::Info("Request Error: " + call.Response().error);
     else
-        ParseOffers(Json::Parse(call.Response().body));
+        ParseOffers(Corvask::ParseFeed(call.Response().body));
 }
 
 void SoftGamesAPI::ParseOffers(const Json& catalogue) {
@@ -34,9 +36,9 @@ void SoftGamesAPI::ParseOffers(const Json& catalogue) {
                                           QueryValue(IsAndroid() ? config.SoftgamesAndroid : config.SoftgamesIos));
     offers->clear();
     for (const Json& game : catalogue.Items()) {
-        offers->push_back(std::make_shared<AppOfTheDayData>(
-            PreOfferwallType::SoftGames, game.String("title"), game.String("link") + query, game.String("thumb"), "0",
-            "0", true, AppOfTheDayData::CoinReward, config.SoftgamesReward, game.String("description"),
-            config.SoftgamesReward));
+        offers->push_back(std::make_shared<AppOfTheDayData>(PreOfferwallType::SoftGames, game.String("title"),
+                                                            game.String("link") + query, game.String("thumb"), "0", "0",
+                                                            true, AppOfTheDayData::CoinReward, config.SoftgamesReward,
+                                                            game.String("description"), config.SoftgamesReward));
     }
 }

@@ -1,13 +1,10 @@
 #include "offers/providers/SuperRewards.h"
 
-#include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "offers/OfferLink.h"
-#include "offers/providers/Requests.h"
 #include "platform/Device.h"
 
 using Corvask::AppOfTheDayData;
-using Tallowfen::DebugController;
 using Tallowfen::QueryValue;
 
 namespace {
@@ -19,8 +16,8 @@ constexpr const char* superRewardsInstallPref = "Super_Rewards_Install_Tracked";
 // The install report names no real place.
 constexpr const char *ReportedCountry = "US", *ReportedAddress = "0.0.0.0";
 
-void LogError(const std::string& message, bool triesAgain = false) {
-    DebugController::LogError("[SuperRewards] " + message + (triesAgain ? " Trying again." : ""));
+void LogFailure(const std::string& message, bool triesAgain) {
+    Log::Error(message + (triesAgain ? " Trying again." : ""));
 }
 
 std::string ExternalAddress() {
@@ -64,9 +61,10 @@ void AddIfWhole(std::vector<Kind>& list, const XmlElement& element) {
 
 void SuperRewards::Initialize(const std::string& code, const std::string& user, PointsCallback onUserPointsChanged,
                               bool preloadOffers) {
-    if (code.empty()) return LogError("An App Code must be supplied.");
-    if (user.empty()) return LogError("A non-empty user ID must be supplied.");
-    if (!onUserPointsChanged) return LogError("A callback method for onUserPointsChanged must be supplied.");
+    if (code.empty()) return Log::Error("[SuperRewards] An App Code must be supplied.");
+    if (user.empty()) return Log::Error("[SuperRewards] A non-empty user ID must be supplied.");
+    if (!onUserPointsChanged)
+        return Log::Error("[SuperRewards] A callback method for onUserPointsChanged must be supplied.");
     *appCode = code;
     *userID = user;
     *pointsChangedCallback = std::move(onUserPointsChanged);
@@ -81,14 +79,15 @@ void SuperRewards::LoadOffers() {
     const std::string url = fmt::format(
         "{}/super/offers?h={}&uid={}&xml=1&ip={}&v=3&cs={}&channel=mobile&sdkv={}&hdpay=0&n_offers=1000&os=android"
         "&appStore=unknown&osVersion=4.0&model=Samsung|Galaxy%20A7|a7ltektt|SM-A700K&lang={}",
-        Settings::Get("SuperRewardsOffersUrl"), QueryValue(*appCode), QueryValue(*userID), QueryValue(ExternalAddress()),
-        click_source, version, QueryValue(Localization::LanguageCode()));
+        Settings::Get("SuperRewardsOffersUrl"), QueryValue(*appCode), QueryValue(*userID),
+        QueryValue(ExternalAddress()), click_source, version, QueryValue(Localization::LanguageCode()));
     ++*connectionAttempts;
-    Requests::MakeRequest(url, std::nullopt, HandleOffers, HandleLoadFailed);
+    Requests::Run(Requests::MakeRequestRoutine(url, std::nullopt, HandleOffers, HandleLoadFailed));
 }
 
-void SuperRewards::HandleOffers(const std::optional<XmlElement>& document) {
+void SuperRewards::HandleOffers(const Requests::Reply& reply) {
     *connectionAttempts = 0;
+    const auto* document = std::get_if<XmlElement>(&reply);
     const XmlElement* list = document ? document->Child("offers") : nullptr;
     *status = list ? OfferWallStatus::Loaded : OfferWallStatus::CannotLoad;
     if (!list) return;
@@ -112,19 +111,21 @@ void SuperRewards::HandleLoadFailed() {
         LoadOffers();
     else
         *status = OfferWallStatus::CannotLoad;
-    LogError("Unable to load offer wall.", triesAgain);
+    LogFailure("[SuperRewards] Unable to load offer wall.", triesAgain);
 }
 
 void SuperRewards::TrackInstall() {
     HttpForm form;
     form.Add("h", *appCode).Add("uid", *userID).Add("xml", "1").Add("v", "3");
     form.Add("cc", ReportedCountry).Add("ip", ReportedAddress).Add("json", InstallReport(*appCode, *userID).Print());
-    const auto tracked = [](const auto&) {
-        Store::SetInt(superRewardsInstallPref, 1);
-        *connectionAttempts = 0;
-        DebugController::Log("[SuperRewards] Install successfully tracked.");
-    };
-    Requests::MakeRequest(Settings::Get("SuperRewardsInstallUrl") + "/mobile/rpc", form, tracked, HandleInstallFailed);
+    const std::string url = Settings::Get("SuperRewardsInstallUrl") + "/mobile/rpc";
+    Requests::Run(Requests::MakeRequestRoutine(url, form, HandleInstallTracked, HandleInstallFailed));
+}
+
+void SuperRewards::HandleInstallTracked(const Requests::Reply&) {
+    Store::SetInt(superRewardsInstallPref, 1);
+    *connectionAttempts = 0;
+    Log::Info("[SuperRewards] Install successfully tracked.");
 }
 
 void SuperRewards::HandleInstallFailed() {
@@ -133,16 +134,16 @@ void SuperRewards::HandleInstallFailed() {
         ++*connectionAttempts;
         TrackInstall();
     }
-    LogError("Unable to track install.", triesAgain);
+    LogFailure("[SuperRewards] Unable to track install.", triesAgain);
 }
 
 Corvask::OfferList SuperRewards::OfferRecords() {
     Corvask::OfferList records;
     for (const Offer& offer : *offers) {
         const int coins = Saturate(offer.payout);
-        records.push_back(std::make_shared<AppOfTheDayData>(Tallowfen::PreOfferwallType::SuperRewards, offer.name,
-                                                            offer.url, offer.iconUrl, "0", "0", true,
-                                                            AppOfTheDayData::CoinReward, coins, offer.requirements, coins));
+        records.push_back(std::make_shared<AppOfTheDayData>(
+            Tallowfen::PreOfferwallType::SuperRewards, offer.name, offer.url, offer.iconUrl, "0", "0", true,
+            AppOfTheDayData::CoinReward, coins, offer.requirements, coins));
     }
     return records;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "offers/providers/AppOfTheDayData.h"
+#include "offers/providers/Requests.h"
 #include "offers/providers/SuperRewardsOffer.h"
 
 // The client of the XML offer wall. It loads the offers once in a run and reports the install once on a device, and
@@ -29,8 +30,9 @@ public:
     static Corvask::OfferList OfferRecords();
 
 private:
-    static void HandleOffers(const std::optional<XmlElement>& document);
+    static void HandleOffers(const Requests::Reply& reply);
     static void HandleLoadFailed();
+    static void HandleInstallTracked(const Requests::Reply& reply);
     static void HandleInstallFailed();
 
     static inline PerRun<std::string> appCode, userID;

@@ -20,8 +20,9 @@ constexpr auto FyberFeed = "/fyber/feed", InstalFeed = "/instal/", MiyukiFeed = 
 std::string FyberOffer(const std::string& title, int payout, const std::vector<int>& types = {101, 112}) {
     Json typeList = Json::Array();
     for (int type : types) typeList.Add(Json::Object({{"offer_type_id", type}}));
-    return fmt::format(R"({{"title": "{}", "payout": {}, "offer_types": {}, "link": "http://l", "thumbnail": {{"lowres": "i"}}}})",
-                       title, payout, typeList.Print());
+    return fmt::format(
+        R"({{"title": "{}", "payout": {}, "offer_types": {}, "link": "http://l", "thumbnail": {{"lowres": "i"}}}})",
+        title, payout, typeList.Print());
 }
 
 std::string Offers(const std::vector<std::string>& offers) {
@@ -47,7 +48,9 @@ protected:
     static FyberAPIController& Fyber() { return *FyberAPIController::Instance; }
     static AnnecyAPIController& Annecy() { return *AnnecyAPIController::Instance; }
 
-    sandbox::ReceivedRequest Last(const std::string& feed) const { return backEnd.Requests(feed).at(backEnd.Requests(feed).size() - 1); }
+    sandbox::ReceivedRequest Last(const std::string& feed) const {
+        return backEnd.Requests(feed).at(backEnd.Requests(feed).size() - 1);
+    }
 
     void ReloadAll() {
         backEnd.ClearRequests();
@@ -58,9 +61,9 @@ protected:
 
     static std::string Everything() {
         std::string state = Describe(Fyber().GameOffers) + Describe(*SoftGamesAPI::offers);
-        for (const OfferProviderClient* client : std::initializer_list<OfferProviderClient*>{
-                 &Fyber(), &Annecy(), InstalAPIController::Instance, MiyukiAPIController::Instance,
-                 AdscendAPIController::Instance})
+        for (const OfferProviderClient* client :
+             std::initializer_list<OfferProviderClient*>{&Fyber(), &Annecy(), InstalAPIController::Instance,
+                                                         MiyukiAPIController::Instance, AdscendAPIController::Instance})
             state += Describe(client->AllOffers) + (client->AppOfTheDayAvailable ? client->Data->Title : "none");
         return state;
     }
@@ -78,15 +81,18 @@ TEST_F(FeedTest, EachRequestIsExactAndNoKeyReachesTheLog) {
 
     const std::string query = fmt::format(
         "appid=10001&google_ad_id={}&google_ad_id_limited_tracking_enabled=true&locale=de&offer_types=109,106,112,101"
-        "&os_version={}&timestamp={}&uid=1&", device, platform::Device::Get().ApiLevel(), now);
+        "&os_version={}&timestamp={}&uid=1&",
+        device, platform::Device::Get().ApiLevel(), now);
     const std::vector<std::array<std::string, 3>> expected = {
         {FyberFeed, "/fyber/feed/v1/offers.json?" + query + "hashkey=" + Sha1Hex(query + Settings::Get("FyberApiKey"))},
         {InstalFeed, "/instal/publishers/api/v1/offerwall/?page=1&limit=100&", "Token " + Settings::Get("InstalKey")},
         {MiyukiFeed,
          fmt::format("/miyuki/service/fallback2.php?mm_ch=sandbox&mm_pl=wall&mm_c=DE&mm_l=de-DE&mm_userid={}"
-                     "&mm_os=android&mm_dt=phone&mm_dvidt=adid&mm_dvaid={}&_t={}&", Helpers::GetUniqueID(), device, rounded),
+                     "&mm_os=android&mm_dt=phone&mm_dvidt=adid&mm_dvaid={}&_t={}&",
+                     Helpers::GetUniqueID(), device, rounded),
          "Basic c2FuZGJveC1taXl1a2kta2V5"},
-        {AdscendFeed, "/adscend/adwall/api/publisher/100001/profile/1001/offers.json?subid1=1&limit=50&device=" + device + "&"},
+        {AdscendFeed,
+         "/adscend/adwall/api/publisher/100001/profile/1001/offers.json?subid1=1&limit=50&device=" + device + "&"},
         {AnnecyFeed, "/annecy/offers?user_id=1&advertiser_id=" + device + "&platform=android&country=DE&locale=de&",
          "Bearer " + Settings::Get("AnnecyToken")},
         {LazyCall, "/annecy/lazy?user_id=1", "Bearer " + Settings::Get("AnnecyToken")},
@@ -152,6 +158,24 @@ TEST_F(FeedTest, EachProvidersFieldsAreDecodedOnce) {
     EXPECT_EQ(Describe(AdscendAPIController::Instance->AllOffers), "A|l/|http://i||3|d (r);B|l|http://i||0|d;");
 }
 
+TEST_F(FeedTest, AnEscapeThatJsonLacksCostsNoOffer) {
+    const std::pair<std::string, std::string> titles[] = {
+        {R"(Kid\'s \x41\101\xe9 \"\\x41\/)", R"(Kid's AAé "\x41/)"},
+        {R"(\a\e\v\cb\t\ud83d\ude00)", "\a\x1b\v\x02\t😀"},
+        {R"(\u00e9 \q)", R"(\u00e9 \q)"},
+        {R"(\x4)", R"(\x4)"},
+        {R"(Half \ud83d)", R"(Half \ud83d)"},
+    };
+    std::vector<std::string> offers, expected;
+    for (const auto& [written, read] : titles) {
+        offers.push_back(FyberOffer(written, 1));
+        expected.push_back(read);
+    }
+    backEnd.AnswerWith(FyberFeed, 200, Offers(offers));
+    StartPastTutorial();
+    EXPECT_EQ(Titles(Fyber().AllOffers), expected);
+}
+
 TEST_F(FeedTest, FreeAppsAreChosenByPayoutAndTheRestInTheirOrder) {
     backEnd.AnswerWith(FyberFeed, 200,
                        Offers({FyberOffer("Dating", 900, {101, 112, 111, 109}), FyberOffer("Game", 50, {101, 112, 106}),
@@ -170,12 +194,14 @@ TEST_F(FeedTest, FreeAppsAreChosenByPayoutAndTheRestInTheirOrder) {
 TEST_F(FeedTest, SkippingTheAppOfTheDayGoesThroughTheFourProvidersAndThenReloads) {
     ListOnly(R"("FyberAppOfTheDay", "Miyuki", "Adscend", "Annecy")");
     backEnd.AnswerWith(FyberFeed, 200, Offers({FyberOffer("F1", 2), FyberOffer("F2", 1)}));
-    backEnd.AnswerWith(MiyukiFeed, 200,
-                       Offers({R"({"content_parameters": {"title": "M1"}})", R"({"content_parameters": {"title": "M2"}})"}));
+    backEnd.AnswerWith(
+        MiyukiFeed, 200,
+        Offers({R"({"content_parameters": {"title": "M1"}})", R"({"content_parameters": {"title": "M2"}})"}));
     backEnd.AnswerWith(AdscendFeed, 200, Offers({R"({"name": "D1"})", R"({"name": "D2"})"}));
-    backEnd.AnswerWith(AnnecyFeed, 200, fmt::format(R"({{"data": {{"lazy_calls": ["{}annecy/lazy?user_id=1"], "offers": [
+    backEnd.AnswerWith(AnnecyFeed, 200,
+                       fmt::format(R"({{"data": {{"lazy_calls": ["{}annecy/lazy?user_id=1"], "offers": [
         {{"title": "A1", "tracking_url": "l", "image_url": "i"}}, {{"title": "A2", "tracking_url": "l", "image_url": "i"}}]}}}})",
-                                                    backEnd.BaseUrl()));
+                                   backEnd.BaseUrl()));
     StartPastTutorial();
     OpenTaskList();
 
@@ -215,7 +241,8 @@ TEST_F(FeedTest, ABadReplyChangesNothing) {
         {500, ""},
         {200, ""},
         {200, R"({"offers": [{"title": "Cut)"},
-        {200, R"({"offers": 5, "results": "x", "information": [], "data": {"offers": {}, "lazy_calls": [1, "", "file:///x"]}})"},
+        {200,
+         R"({"offers": 5, "results": "x", "information": [], "data": {"offers": {}, "lazy_calls": [1, "", "file:///x"]}})"},
         {200, "null"},
         {200, std::string(200'000, '[')},
         {200, R"({"padding": ")" + std::string(3'000'000, 'x') + R"("})"},
@@ -230,9 +257,11 @@ TEST_F(FeedTest, ABadReplyChangesNothing) {
 }
 
 TEST_F(FeedTest, OffersOfTheWrongKindAreLeftOut) {
-    const std::string junk = R"([1, null, [], "x", {"title": 1, "name": [], "link": {}, "offer_types": [7], "payout": {}}])";
+    const std::string junk =
+        R"([1, null, [], "x", {"title": 1, "name": [], "link": {}, "offer_types": [7], "payout": {}}])";
     for (const char* feed : {FyberFeed, InstalFeed, MiyukiFeed, AdscendFeed, AnnecyFeed})
-        backEnd.AnswerWith(feed, 200, fmt::format(R"({{"offers": {0}, "results": {0}, "data": {{"offers": {0}}}}})", junk));
+        backEnd.AnswerWith(feed, 200,
+                           fmt::format(R"({{"offers": {0}, "results": {0}, "data": {{"offers": {0}}}}})", junk));
     backEnd.AnswerWith(WebGamesFeed, 200, "[]");
     StartPastTutorial();
     EXPECT_EQ(Everything(), "nonenonenonenonenone");
