@@ -25,6 +25,8 @@ using UI::GameScreen;
 constexpr const char* PendingRewardsKey = "PendingRewards";
 // A watched video whose purpose the back end did not name. It is never worth coins.
 constexpr const char* PlainVideo = "fyber_video";
+// A correction of the balance, in either direction.
+constexpr const char* Correction = "custom";
 
 // The type of the video that was shown last, which is then forgotten.
 std::string TakeLastVideoType() {
@@ -87,14 +89,21 @@ bool OfferwallController::Apply(FinishedOfferData offer) {
     const bool forceCheck = ApplyTransactionEffect(offer);
     AnalyticsController::Instance->LogEvent("FinishedOffer", Json::Object({{"Type", offer.Type}}));
 
-    if (offer.Amount <= 0 && offer.Type != "custom") return forceCheck;
-    finishedOffers.insert(offer);
-    if (!bringsCoins) return forceCheck;
-    if (auto* pending = FindPending(offer.Type))
-        pending->Value = SaturatingAdd(pending->Value, offer.Amount);
-    else
-        rewardDict.push_back({offer.Type, offer.Amount});
+    if (offer.Amount > 0 || offer.Type == Correction) {
+        finishedOffers.insert(offer);
+        if (bringsCoins) AddPending(offer.Type, offer.Amount);
+    } else if (offer.Amount < 0 && bringsCoins) {
+        // Only the entries are saved, so a restart would forgive a debt that none of them holds.
+        AddPending(Correction, offer.Amount);
+    }
     return forceCheck;
+}
+
+void OfferwallController::AddPending(const std::string& type, int amount) {
+    if (auto* pending = FindPending(type))
+        pending->Value = SaturatingAdd(pending->Value, amount);
+    else
+        rewardDict.push_back({type, amount});
 }
 
 OfferwallController::PendingCoins* OfferwallController::FindPending(const std::string& type) {
@@ -151,15 +160,15 @@ void OfferwallController::LoadValues() {
 }
 
 DateTime OfferwallController::HappyHoursStartDateTime() {
-    if (!happyHoursStartDateTime)
+    if (happyHoursStartDateTime == nullDateTime)
         happyHoursStartDateTime = Helpers::TimeFromUnixTimestamp(Balancing::Instance->HappyHoursStart);
-    return *happyHoursStartDateTime;
+    return happyHoursStartDateTime;
 }
 
 DateTime OfferwallController::HappyHoursEndDateTime() {
-    if (!happyHoursEndDateTime)
+    if (happyHoursEndDateTime == nullDateTime)
         happyHoursEndDateTime = Helpers::TimeFromUnixTimestamp(Balancing::Instance->HappyHoursEnd);
-    return *happyHoursEndDateTime;
+    return happyHoursEndDateTime;
 }
 
 bool OfferwallController::IsHappyHoursActive() {
@@ -168,7 +177,7 @@ bool OfferwallController::IsHappyHoursActive() {
 }
 
 TimeSpan OfferwallController::GetTimeLeftInHappyHours() {
-    return IsHappyHoursActive() ? HappyHoursEndDateTime() - ServerNow() : TimeSpan{};
+    return IsHappyHoursActive() ? HappyHoursEndDateTime() - ServerNow() : nullTimeSpan;
 }
 
 bool OfferwallController::HappyHoursActiveForOfferType(PreOfferwallType type) {
@@ -182,7 +191,7 @@ void OfferwallController::InitSuperRewards() {
 
 Routine OfferwallController::InitSuperRewardsOnceAddressIsKnown() {
     while (ServerCommunicationController::Instance->ExternalIP.empty()) co_await Wait(1);
-    SuperRewards::Initialize(Settings::Get(IsAndroid() ? "SuperRewardsAppCodeAndroid" : "SuperRewardsAppCodeIOS"),
+    SuperRewards::Initialize(IsAndroid() ? superRewardsAppCodeAndroid : superRewardsAppCodeIOS,
                              GameState::Instance->UserIdFromServer, OnUserPointsChanged, true);
 }
 

@@ -57,6 +57,7 @@ private:
     // True when the transaction asks for the reward screen at once.
     bool Apply(FinishedOfferData offer);
     PendingCoins* FindPending(const std::string& type);
+    void AddPending(const std::string& type, int amount);
     void ClearPendingReward();
 
     void InitSuperRewards();
@@ -67,7 +68,13 @@ private:
     // In the order in which the types first came.
     std::vector<PendingCoins> rewardDict;
     int currentCoinReward = 0;
-    std::optional<DateTime> happyHoursStartDateTime, happyHoursEndDateTime;
+
+    static constexpr DateTime nullDateTime = EarliestTime;
+    static constexpr TimeSpan nullTimeSpan{};
+    DateTime happyHoursStartDateTime = nullDateTime, happyHoursEndDateTime = nullDateTime;
+
+    std::string superRewardsAppCodeAndroid = Settings::Get("SuperRewardsAppCodeAndroid");
+    std::string superRewardsAppCodeIOS = Settings::Get("SuperRewardsAppCodeIOS");
 };
 
 }

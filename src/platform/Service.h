@@ -8,6 +8,7 @@ template <class Interface>
 class Service {
 public:
     static Interface& Get() { return static_cast<Interface&>(*current); }
+    static bool Exists() { return current != nullptr; }
 
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;

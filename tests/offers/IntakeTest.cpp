@@ -11,7 +11,12 @@ using IntakeTest = OffersTest;
 
 TEST_F(IntakeTest, ADamagedListLosesNoValidTransaction) {
     StartPastTutorial();
-    Receive(R"(7, null, "text", [], {},
+    const auto fetch = [this](const std::string& transactions) {
+        backEnd.AnswerWith("offer/list", 200, R"({"data": {"user": [], "transactions": )" + transactions + "}}");
+        Intake().CheckFinishedOffers();
+        WaitForReplies();
+    };
+    fetch(R"([7, null, "text", [], {},
                {"transactionId": "a", "amount": 5, "type": "tapjoy"},
                {"transactionId": "a", "amount": 50, "type": "tapjoy"},
                {"amount": 100, "type": "tapjoy"},
@@ -19,9 +24,9 @@ TEST_F(IntakeTest, ADamagedListLosesNoValidTransaction) {
                {"transactionId": 3, "amount": 100, "type": {}},
                {"transactionId": "c", "amount": "100", "type": "fyber"},
                {"transactionId": "d", "amount": 7.9, "type": "WeeklyRaffle", "offerId": []},
-               {"transactionId": "e", "amount": 1, "type": "tapjoy"})");
-    Receive(R"({"transactionId": "d", "amount": 7, "type": "WeeklyRaffle"})");
-    Intake().ReceivedFinishedOffers(Json::Parse(R"({"transactions": {"transactionId": "f"}})"));
+               {"transactionId": "e", "amount": 1, "amount": 1, "type": "tapjoy"}])");
+    fetch(R"([{"transactionId": "d", "amount": 7, "type": "WeeklyRaffle"}])");
+    fetch(R"({"transactionId": "f", "amount": 100, "type": "tapjoy"})");
 
     EXPECT_EQ(Intake().GetRewardedCoins(), 13);
     EXPECT_EQ(Intake().GetRewards(), "Tapjoy offer : +6\nWeekly raffle : +7\n");
@@ -43,7 +48,8 @@ TEST_F(IntakeTest, ADebtIsTakenFromThePendingRewardAndThenFromTheCoins) {
 
 TEST_F(IntakeTest, ACrashNeitherLosesThePendingRewardNorPaysItAgain) {
     StartPastTutorial();
-    Receive("fyber", 30);
+    Receive("fyber", 35);
+    Receive("tapjoy", -5);
     Receive("fyber_video", 9);
     Wait(0.1);
     KillAndRestart();

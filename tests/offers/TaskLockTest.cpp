@@ -45,6 +45,15 @@ TEST_F(TaskLockTest, ALockThatTheBackEndEndsEarlyPaysNothingOfItsOwn) {
     EXPECT_EQ(Intake().GetRewardedCoins(), 20);
 }
 
+TEST_F(TaskLockTest, WaitingOnTheListForAnInstallVideosRewardDoesNotEarnItAgain) {
+    StartWithLock(R"("Type": "VideoInstall", "MinutesLocked": 1, "CoinReward": 7, "GiveRewardWhenTimerDone": true)");
+    OpenTaskList();
+    TapRow(Type::VideoInstall);
+    WaitForScreen(GameScreen::OfferReward, 2 * Minute);
+    EXPECT_EQ(Intake().GetRewardedCoins(), 7);
+    EXPECT_FALSE(Tasks().IsLockedOfferwallTaskActive(Type::VideoInstall));
+}
+
 TEST_F(TaskLockTest, ATaskWithoutALockTimeIsNeitherLockedNorReported) {
     StartWithLock(R"("Type": "SoftGames", "MinutesLocked": -1, "CoinReward": 7)");
     Tasks().OfferwallTaskDone(Type::SoftGames);
@@ -70,13 +79,15 @@ TEST_F(TaskLockTest, ADamagedSaveKeepsWhatIsSoundAndTakesThePresentLengths) {
     const std::string saved = fmt::format(R"({{"PreOfferwallLockedTasks": [{{}},
         {{"TaskType": 5, "StartTime": {}, "CoinReward": 99}}, {{"TaskType": 77, "StartTime": 1}}],
         "PreOfferwallPendingPayouts": [3, {{"transactionId": "a", "amount": 0, "type": "quiz"}},
-                                       {{"transactionId": "b", "amount": 4, "type": "quiz"}}]}})", StartTime);
+                                       {{"transactionId": "b", "amount": 4, "type": "quiz"}}]}})",
+                                          StartTime);
     StartWithLock(R"("Type": "SoftGames", "MinutesLocked": 2147483647, "CoinReward": 7)",
                   Json::Object({{"PreOfferwallSave", saved}}));
     WaitForScreen(GameScreen::OfferReward, 2);
     EXPECT_EQ(Intake().GetRewardedCoins(), 4);
-    EXPECT_EQ(Store::GetJson("PreOfferwallSave")["PreOfferwallLockedTasks"].Print(),
-              fmt::format(R"([{{"TaskType":5,"StartTime":{},"GiveRewardWhenTimerDone":true,"CoinReward":7}}])", StartTime));
+    EXPECT_EQ(
+        Store::GetJson("PreOfferwallSave")["PreOfferwallLockedTasks"].Print(),
+        fmt::format(R"([{{"TaskType":5,"StartTime":{},"GiveRewardWhenTimerDone":true,"CoinReward":7}}])", StartTime));
 }
 
 TEST_F(TaskLockTest, OnlyFiveStarsEarnTheRatingsReward) {

@@ -17,10 +17,12 @@ namespace Tallowfen::UI {
 using namespace Corvask;
 
 void UIUniversalOfferwall::OnEnable() {
-    ListenWhileEnabled(FyberAPIController::OnFyberOffersLoaded, [this] {
-        if (offerwallType == PreOfferwallType::FyberGames) Init();
-    });
+    ListenWhileEnabled(FyberAPIController::OnFyberOffersLoaded, &UIUniversalOfferwall::HandleOnFyberOffersLoaded);
     Init();
+}
+
+void UIUniversalOfferwall::HandleOnFyberOffersLoaded() {
+    if (offerwallType == PreOfferwallType::FyberGames) Init();
 }
 
 const OfferList& UIUniversalOfferwall::TakeOffers() {

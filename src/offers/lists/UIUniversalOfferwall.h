@@ -18,6 +18,7 @@ private:
     const Corvask::OfferList& TakeOffers() override;
     void OnRowsAdded() override;
 
+    void HandleOnFyberOffersLoaded();
     const Corvask::OfferList& Source();
     void SetTitle();
 

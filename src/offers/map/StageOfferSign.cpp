@@ -20,14 +20,8 @@
 namespace Tallowfen {
 
 void StageOfferSign::OnEnable() {
-    ListenWhileEnabled(UI::UIController::OnPostGameScreenChanged, [this](UI::GameScreen screen) {
-        if (screen == UI::GameScreen::MainScreen) CheckSignVisibility();
-    });
-    ListenWhileEnabled(Balancing::OnBalancingUpdated, [this] {
-        // The map is there before the configuration is.
-        ChoosePicture();
-        CheckSignVisibility();
-    });
+    ListenWhileEnabled(UI::UIController::OnPostGameScreenChanged, &StageOfferSign::HandleOnPostGameScreenChanged);
+    ListenWhileEnabled(Balancing::OnBalancingUpdated, &StageOfferSign::HandleOnBalancingUpdated);
     ListenWhileEnabled(OfferwallController::OnReceiveReward, &StageOfferSign::HandleOnReceiveReward);
     ListenWhileEnabled(TapResearchController::OnTapResearchAvailable, &StageOfferSign::HandleOnSurveysChanged);
     ListenWhileEnabled(TapResearchController::OnTapResearchNotAvailable, &StageOfferSign::HandleOnSurveysChanged);
@@ -36,6 +30,16 @@ void StageOfferSign::OnEnable() {
 }
 
 void StageOfferSign::OnStart() {
+    ChoosePicture();
+    CheckSignVisibility();
+}
+
+void StageOfferSign::HandleOnPostGameScreenChanged(UI::GameScreen screen) {
+    if (screen == UI::GameScreen::MainScreen) CheckSignVisibility();
+}
+
+void StageOfferSign::HandleOnBalancingUpdated() {
+    // The map is there before the configuration is.
     ChoosePicture();
     CheckSignVisibility();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "offers/PreOfferwallType.h"
+#include "ui/GameScreen.h"
 
 namespace Tallowfen {
 
@@ -33,6 +34,8 @@ private:
     void SetSignVisibility(bool visible);
     void ChoosePicture();
 
+    void HandleOnPostGameScreenChanged(UI::GameScreen screen);
+    void HandleOnBalancingUpdated();
     void HandleOnTap(const Gesture& tap);
     void ProcessTap();
     void HandleOnSurveysChanged();

@@ -29,8 +29,9 @@ using namespace Corvask;
 using enum PreOfferwallType;
 
 OfferRow TermRow(PreOfferwallType type, const std::string& title, const std::string& description, int value) {
-    return {type, {{Helpers::GetLocalizedString(title, type == VideoInstall), Helpers::GetLocalizedString(description),
-                    value}}};
+    return {
+        type,
+        {{Helpers::GetLocalizedString(title, type == VideoInstall), Helpers::GetLocalizedString(description), value}}};
 }
 
 OfferRow NamedRow(PreOfferwallType type, int value) {
@@ -128,7 +129,7 @@ std::vector<OfferRow> OfferRowPlanner::RowsFor(PreOfferwallType type) {
 std::optional<OfferRow> OfferRowPlanner::PartnerRow(PreOfferwallType type) {
     const bool isFirstTask = !std::exchange(createdPlaceHolderOffer, true);
     const auto partner = PartnerOffer::Of(type);
-    if (!partner) return std::nullopt;
+    if (!partner || type == SorrelbayInstant) return std::nullopt;
     if (!partner->isListed)
         return RowIf(isFirstTask && TutorialController::Instance->IsInTutorial(), NamedRow(PlaceHolder, 0));
     const bool viaMessenger = type == Sorrelbay && AppPackageController::Instance->IsFacebookMessengerInstalled;

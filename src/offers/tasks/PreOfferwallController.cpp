@@ -33,10 +33,11 @@ void TrackOpening(PreOfferwallType type) {
     AdjustIoController::TrackEvent("Opened" + NameOf(type == Miyuki ? NativeX : type));
 }
 
-bool ShowKazoolink() {
+bool ShowKazoolink(const std::string& publisherId) {
+    if (!platform::KazoolinkSdk::Exists()) return false;
     TrackOpening(Kazoolink);
     auto& sdk = platform::KazoolinkSdk::Get();
-    sdk.ShowWall(PreOfferwallController::GetKazoolinkId(), GameState::Instance->UserIdFromServer);
+    sdk.ShowWall(publisherId, GameState::Instance->UserIdFromServer);
     return !sdk.HasConnectionProblem();
 }
 
@@ -89,8 +90,8 @@ bool PreOfferwallController::IsOneTimeTask(PreOfferwallType type) {
     return type == Notification || type == RateOurApp;
 }
 
-std::string PreOfferwallController::GetKazoolinkId() {
-    return Settings::Get(IsAndroid() ? "KazoolinkAndroidId" : "KazoolinkIosId");
+std::string PreOfferwallController::GetKazoolinkId() const {
+    return IsAndroid() ? kazoolinkAndroidId : kazoolinkIosId;
 }
 
 std::vector<PreOfferwallType> PreOfferwallController::GetAvailablePreOfferwallTasks() const {
@@ -102,15 +103,19 @@ std::vector<PreOfferwallType> PreOfferwallController::GetAvailablePreOfferwallBe
 }
 
 void PreOfferwallController::OnEnable() {
-    ListenWhileEnabled(UIController::OnGameScreenChanged, [this](GameScreen screen) {
-        if (screen == GameScreen::MainScreen) lastOpenedPreOffewallType = None;
-    });
-    ListenWhileEnabled(OfferwallController::OnReceiveReward, [this](bool receivedCoins) {
-        if (receivedCoins) CheckVideoInstallTaskStarted();
-    });
+    ListenWhileEnabled(UIController::OnGameScreenChanged, &PreOfferwallController::HandleOnGameScreenChanged);
+    ListenWhileEnabled(OfferwallController::OnReceiveReward, &PreOfferwallController::HandleOnReceiveReward);
     ListenWhileEnabled(OnPreOfferwallTaskStarted, &PreOfferwallController::HandleOnPreOfferwallTaskStarted);
-    ListenWhileEnabled(AppStartController::OnAppStartFinished, [this] { appFinishedLoading = true; });
+    ListenWhileEnabled(AppStartController::OnAppStartFinished, &PreOfferwallController::HandleOnAppStartFinished);
     ListenWhileEnabled(UIAppRating::OnUserLeftForAppRating, &PreOfferwallController::HandleOnUserLeftForAppRating);
+}
+
+void PreOfferwallController::HandleOnGameScreenChanged(GameScreen screen) {
+    if (screen == GameScreen::MainScreen) lastOpenedPreOffewallType = None;
+}
+
+void PreOfferwallController::HandleOnReceiveReward(bool receivedCoins) {
+    if (receivedCoins) CheckVideoInstallTaskStarted();
 }
 
 void PreOfferwallController::OpenPreOfferwall() {
@@ -122,7 +127,7 @@ bool PreOfferwallController::StartAction(PreOfferwallType type) {
     switch (type) {
         case Tapjoy: return false;
         case Fyber: return FyberController::Instance && FyberController::Instance->ShowOfferwall();
-        case Kazoolink: return ShowKazoolink();
+        case Kazoolink: return ShowKazoolink(GetKazoolinkId());
         case NativeX: TrackOpening(type); return NativeXController::Instance->ShowPlatformAd();
         case SuperSonicAds: TrackOpening(type); return SuperSonicAdsController::Instance->ShowOfferwall();
         case SuperRewards: UIController::Instance->SetOfferwallOverlay(true); [[fallthrough]];

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "offers/FinishedOfferData.h"
 #include "offers/tasks/LockedPreOfferwallTask.h"
+#include "ui/GameScreen.h"
 
 namespace Tallowfen {
 
@@ -36,7 +37,7 @@ public:
     std::vector<PreOfferwallType> GetAvailablePreOfferwallBestDeals() const;
     static std::string GetPreOfferwallTaskPayoutType(PreOfferwallType type);
     static bool IsOneTimeTask(PreOfferwallType type);
-    static std::string GetKazoolinkId();
+    std::string GetKazoolinkId() const;
     static Json GeneratePayoutResponse(const std::string& type, int reward, const std::string& offerId);
 
     // Locks the task, pays it if it is paid at once, and reports it. Does nothing for a task without a lock time.
@@ -69,6 +70,9 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    void HandleOnAppStartFinished() { appFinishedLoading = true; }
+    void HandleOnGameScreenChanged(UI::GameScreen screen);
+    void HandleOnReceiveReward(bool receivedCoins);
     void HandleOnPreOfferwallTaskStarted(PreOfferwallType type, bool success);
     void HandleOnUserLeftForAppRating(int stars);
     void CheckVideoInstallTaskStarted();
@@ -87,6 +91,8 @@ private:
     std::vector<FinishedOfferData> pendingRewardPayouts;
     bool requestFinishedOffers = false;
     bool appFinishedLoading = false;
+    std::string kazoolinkAndroidId = Settings::Get("KazoolinkAndroidId");
+    std::string kazoolinkIosId = Settings::Get("KazoolinkIosId");
 };
 
 }

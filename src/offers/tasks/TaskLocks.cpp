@@ -94,10 +94,13 @@ void PreOfferwallController::EndLock(PreOfferwallType type) {
     if (!lock) return;
     DebugController::Log(
         fmt::format("Locked Task '{}' ended after {}s", NameOf(type), std::int64_t{lock->MinutesLocked} * 60));
-    if (lock->CoinReward <= 0)
+    if (lock->CoinReward <= 0) {
         requestFinishedOffers = true;
-    else if (lock->GiveRewardWhenTimerDone)
+    } else if (lock->GiveRewardWhenTimerDone) {
         AddNewPendingPreOfferwallPayout(*lock);
+        // Or these very coins would count as a new install video, which is then locked and paid again.
+        if (lastOpenedPreOffewallType == type) lastOpenedPreOffewallType = PreOfferwallType::None;
+    }
     if (type == PreOfferwallType::RateOurApp) GameState::Instance->RateAppRewardReceived = true;
     RemoveLock(*lock);
 }
@@ -200,9 +203,10 @@ void PreOfferwallController::LoadLock(const Json& json) {
         lock->CustomTitleLocaKey = configured->CustomTitleLocaKey;
         if (lock->Type != PreOfferwallType::RateOurApp) lock->CoinReward = configured->CoinReward;
     } else {
-        DebugController::LogWarning(fmt::format(
-            "Unable to add Balancing-values to loaded lockedTask. No Default-LockedTask of type '{}' found in Balancing!",
-            NameOf(lock->Type)));
+        DebugController::LogWarning(
+            fmt::format("Unable to add Balancing-values to loaded lockedTask. No Default-LockedTask of type '{}' found "
+                        "in Balancing!",
+                        NameOf(lock->Type)));
     }
     activePreOfferwallTaskLocks.push_back(*lock);
     OnPreOfferwallTaskLockStateChanged.Raise(*lock);

@@ -116,22 +116,27 @@ void UIOfferEntry::LockUntil(bool locked, DateTime end) {
     timerEnd = end;
     if (!locked) return StopCountdown();
     SetLockedState(true);
+    StartCountdown();
+}
+
+void UIOfferEntry::StartCountdown() {
     if (!IsInvoking(&UIOfferEntry::UpdateCountdown)) InvokeRepeating(&UIOfferEntry::UpdateCountdown, 1, 1);
     UpdateCountdown();
 }
 
 void UIOfferEntry::SetLockedState(bool locked) {
-    imageUnavailableOverlay->SetActive(locked);
-    offerEntryButton->interactable = !locked;
-    if (!locked) return;
+    if (imageUnavailableOverlay) imageUnavailableOverlay->SetActive(locked);
+    if (offerEntryButton) offerEntryButton->interactable = !locked;
+    if (!locked || !textUnavailableTimerDesc) return;
     const auto caption = PreOfferwallController::GetLockTaskCustomTimerLocalization(offerwallType);
     textUnavailableTimerDesc->SetText(caption.value_or(Helpers::GetLocalizedString("Offerwall.Locked.Text")));
 }
 
 void UIOfferEntry::UpdateCountdown() {
-    const TimeSpan timeLeft = timerEnd - TimeController::GetServerOrLocalUtcTime();
-    if (timeLeft <= TimeSpan{}) return StopCountdown();
-    textUnavailableTimer->SetText(Helpers::GetShortTimeSpanStringFromSeconds(timeLeft, true));
+    timeLeft = timerEnd - TimeController::GetServerOrLocalUtcTime();
+    secondsLeft = Saturate(std::ceil(TotalSeconds(timeLeft)));
+    if (secondsLeft <= 0) return StopCountdown();
+    if (textUnavailableTimer) textUnavailableTimer->SetText(Helpers::GetShortTimeSpanStringFromSeconds(timeLeft, true));
 }
 
 void UIOfferEntry::StopCountdown() {

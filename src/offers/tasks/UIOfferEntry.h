@@ -47,6 +47,7 @@ private:
     void HandleOnPreOfferwallTaskLockStateChanged(const LockedPreOfferwallTask& task);
     void LockUntil(bool locked, DateTime end);
     void SetLockedState(bool locked);
+    void StartCountdown();
     void UpdateCountdown();
     void StopCountdown();
 
@@ -60,6 +61,8 @@ private:
     std::string clickURL;
     bool isInitialized = false;
     DateTime timerEnd;
+    TimeSpan timeLeft{};
+    int secondsLeft = 0;
 };
 
 }

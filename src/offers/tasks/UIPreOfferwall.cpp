@@ -128,16 +128,21 @@ void UIPreOfferwall::ScrollOfferToViewportPoint(PreOfferwallType type, Vec2 poin
 }
 
 void UIPreOfferwall::ScrollOffersToEntry(Node& entry, float height) {
-    scrollRectControl->Get<UIScrollRectEnsureVisible>()->ScrollChildToViewportPoint(entry, height);
+    scrollRectControl->ScrollChildToViewportPoint(entry, height);
 
     // The height is one of the reference screen, which may lie below the edge of a lower one.
     Canvas::ForceUpdate();
-    const float cutOff = Canvas::Instance->Bounds(*scrollRectControl).min.y - Canvas::Instance->Bounds(entry).min.y;
+    const float cutOff = Canvas::Instance->Bounds(ScrollRect().GetNode()).min.y - Canvas::Instance->Bounds(entry).min.y;
     content->position.y = std::max(content->position.y + std::max(cutOff, 0.0f), 0.0f);
 }
 
 void UIPreOfferwall::SetScrolling(bool enabled) {
-    scrollRectControl->Get<ScrollView>()->SetEnabled(enabled);
+    ScrollRect().SetEnabled(enabled);
+}
+
+ScrollView& UIPreOfferwall::ScrollRect() {
+    if (!scrollRect) scrollRect = scrollRectControl->GetNode().Get<ScrollView>();
+    return *scrollRect;
 }
 
 std::pair<float, float> UIPreOfferwall::GetOfferwallEntryTopBottomViewportPoints(const Node& entry) {

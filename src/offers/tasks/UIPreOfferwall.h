@@ -6,6 +6,7 @@
 namespace Tallowfen::UI {
 
 class UIOfferEntry;
+class UIScrollRectEnsureVisible;
 struct OfferRow;
 
 // The list of everything that earns coins, in its configured groups. It is built anew whenever it is shown or its
@@ -14,8 +15,7 @@ class UIPreOfferwall : public Component {
 public:
     Node* content = nullptr;
     Template OfferButtonPref, HeaderPref;
-    // The node of the scroll view, which also holds its UIScrollRectEnsureVisible.
-    Node* scrollRectControl = nullptr;
+    UIScrollRectEnsureVisible* scrollRectControl = nullptr;
 
     void InitOfferButtons();
     void ActionOnBackButtonTapped();
@@ -38,6 +38,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    ScrollView& ScrollRect();
     void AddHeading(const std::string& heading);
     void AddRow(const OfferRow& row);
 
@@ -48,6 +49,7 @@ private:
     bool CanShowDynamicTutorial(PreOfferwallType type) const;
 
     std::vector<UIOfferEntry*> offerEntries;
+    ScrollView* scrollRect = nullptr;
 };
 
 }

@@ -15,8 +15,11 @@ namespace {
 constexpr const char* WatchedVideosKey = "VideoWallWatchedVideos";
 constexpr const char* LastRewardKey = "LastVideoWallRewardReceivedUtc";
 constexpr const char* NotificationKey = "LastNotificationVideoWallId";
-constexpr int NoNotification = -1;
 
+}
+
+void VideoWallController::OnCreate() {
+    lastNotificationID = Store::GetInt(NotificationKey, NoNotification);
 }
 
 void VideoWallController::IncreaseWatchedVideosCounter() {
@@ -78,7 +81,8 @@ void VideoWallController::OnApplicationPause(bool paused) {
 void VideoWallController::CreateLocalNotificiation() {
     if (!LocalNotificationController::MayNotify()) return;
     const DateTime now = TimeController::GetServerOrLocalUtcTime();
-    const DateTime fireTime = StartOfDay(now) + 24h + FromSeconds(3600.0 * Balancing::Instance->VideoWallNotificationHour);
+    const DateTime fireTime =
+        StartOfDay(now) + 24h + FromSeconds(3600.0 * Balancing::Instance->VideoWallNotificationHour);
     const int delay = Saturate(TotalSeconds(fireTime - now));
     if (delay <= 60) return;
 
@@ -94,11 +98,8 @@ void VideoWallController::RemoveLocalNotification() {
     SetLastNotificationId(NoNotification);
 }
 
-int VideoWallController::LastNotificationId() {
-    return Store::GetInt(NotificationKey, NoNotification);
-}
-
 void VideoWallController::SetLastNotificationId(int id) {
+    lastNotificationID = id;
     Store::SetInt(NotificationKey, id);
 }
 

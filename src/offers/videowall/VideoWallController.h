@@ -36,13 +36,18 @@ public:
     void LoadValues();
 
 private:
+    static constexpr int NoNotification = -1;
+
+    void OnCreate() override;
     void OnApplicationPause(bool paused) override;
 
-    static int LastNotificationId();
-    static void SetLastNotificationId(int id);
+    // Kept in the store, so that a reminder can be withdrawn after a restart.
+    int LastNotificationId() const { return lastNotificationID; }
+    void SetLastNotificationId(int id);
 
     int watchedVideosCounter = 0;
     bool isWaitingForServerValidation = false;
+    int lastNotificationID = NoNotification;
 };
 
 }

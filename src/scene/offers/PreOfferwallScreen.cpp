@@ -74,8 +74,7 @@ Node& BuildPreOfferwall(Node& canvas) {
     page.AddBack(BIND(screen, UIPreOfferwall::ActionOnBackButtonTapped));
 
     const auto list = kit::ScrollList(page.body, 6);
-    list.root.Add<UIScrollRectEnsureVisible>();
-    screen.scrollRectControl = &list.root;
+    screen.scrollRectControl = &list.root.Add<UIScrollRectEnsureVisible>();
     screen.content = &list.content;
     screen.HeaderPref = BuildHeading;
     screen.OfferButtonPref = BuildRow;
