@@ -1,0 +1,415 @@
+// A walk past every screen and each of its states. With TALLOWFEN_SHOTS set to a folder it leaves a screenshot of each
+// stop there, and takes both languages through every size.
+#include "Inspection.h"
+#include "core/server/ServerCommunicationController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "mining/shop/IABController.h"
+#include "rewards/quiz/QuizController.h"
+#include "rewards/quiz/UIQuiz.h"
+#include "rewards/quiz/UIQuizAnswerItem.h"
+#include "rewards/wheel/UIWheelOfFortune.h"
+#include "rewards/wheel/UIWheelOfFortuneReward.h"
+#include "support/FirstRunTest.h"
+#include "ui/UINamePopUp.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+constexpr double Hour = 3600, Day = 24 * Hour;
+
+struct View {
+    std::string name, locale;
+    Vec2 size;
+    RuntimePlatform platform = RuntimePlatform::Android;
+};
+
+void PrintTo(const View& view, std::ostream* out) {
+    *out << view.name;
+}
+
+const char* ShotFolder() {
+    return std::getenv("TALLOWFEN_SHOTS");
+}
+
+std::vector<View> Views() {
+    // The longer language on the lowest screen is where room runs out.
+    std::vector<View> views{{"de_tablet", "de-DE", {768, 1024}},
+                            {"en_tall", "en-US", {1125, 2436}, RuntimePlatform::Ios}};
+    if (ShotFolder()) {
+        views.insert(views.end(), {{"en_phone", "en-US", {540, 960}},
+                                   {"de_phone", "de-DE", {540, 960}},
+                                   {"en_tablet", "en-US", {768, 1024}},
+                                   {"de_tall", "de-DE", {1125, 2436}, RuntimePlatform::Ios}});
+    }
+    return views;
+}
+
+class Tour : public FirstRunTest, public testing::WithParamInterface<View> {
+protected:
+    Tour() {
+        options.locale = GetParam().locale;
+        options.screenSize = GetParam().size;
+        options.platform = GetParam().platform;
+    }
+
+    static bool IsIos() { return GetParam().platform == RuntimePlatform::Ios; }
+
+    // For what passes by itself.
+    void Glance(const std::string& name) {
+        EXPECT_THAT(FindBlemishes(), testing::IsEmpty()) << "at " << name;
+        if (!ShotFolder()) return;
+        const auto place = std::filesystem::path(ShotFolder()) / GetParam().name;
+        std::filesystem::create_directories(place);
+        const std::string leg = Split(testing::UnitTest::GetInstance()->current_test_info()->name(), '/').front();
+        game->Shot(place / fmt::format("{}-{:02}-{}.png", leg, ++stops, name));
+    }
+
+    // For what waits for the player, once it has popped up.
+    void Stop(const std::string& name, double settling = 0.8) {
+        Wait(settling);
+        WaitUntil([] { return !Ui().panelWaitingSpinner->IsShown() || Application::IsCovered(); });
+        Glance(name);
+        EXPECT_FALSE(game->Targets().empty()) << "no way out of " << name;
+    }
+
+    void StopAfter(const std::string& target, const std::string& name, double settling = 0.8) {
+        Tap(target);
+        Stop(name, settling);
+    }
+
+    void Visit(GameScreen screen, const UI::ScreenParams& params = {}) {
+        Ui().OpenScreen(screen, params);
+        Stop(NameOf(screen));
+        EXPECT_EQ(Screen(), screen);
+    }
+
+    void StartWith(sandbox::Balances balances, const Json& morePreset = {}) {
+        StartPastTutorial(morePreset);
+        backEnd.SetBalances(backEnd.NewestPlayer(), balances);
+        ServerCommunicationController::Instance->GetCurrencyStanding();
+        WaitForReplies();
+    }
+
+    void Scroll(float screens) {
+        const Vec2 middle = Application::ScreenSize() / 2.0f, reach{0, middle.y * screens};
+        game->Drag(middle + reach, middle - reach);
+    }
+
+    void TapTask(const std::string& type) {
+        const std::string row = "UIOfferEntry.ActionStartOffer:" + type;
+        DragTo(row);
+        Wait(1);
+        DragTo(row);
+        Tap(row);
+    }
+
+    void CloseAdsUntil(const std::function<bool()>& condition) {
+        WaitUntil([&] {
+            if (CanTap("StandIn.Close")) Tap("StandIn.Close");
+            return condition();
+        });
+    }
+
+    void Answer(bool rightly) {
+        CloseAdsUntil([&] { return CanTap("UIQuizAnswerItem.ActionOnAnswerItem:0"); });
+        EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+        const auto& items = Ui().panelQuiz->Get<UI::UIQuiz>()->uiQuizAnswerItems;
+        const auto item = std::ranges::find(items, rightly, [](const UI::UIQuizAnswerItem* each) {
+            return QuizController::Instance->GetCurrentQuestion().IsCorrectAnswer(each->buttonText->GetText());
+        });
+        Tap((*item)->button->TargetName());
+    }
+
+    void JoinRaffle() {
+        Tap("Toggle:AgreeToCop");
+        if (IsIos()) Fill("Input:Email", "nora@example.com");
+        StopAfter("UIWeeklyRaffle.ActionJoinChallenge", "status");
+    }
+
+private:
+    int stops = 0;
+};
+
+TEST_P(Tour, Tutorial) {
+    options.settings.Set("SampleVideoSeconds", 2);
+    Launch();
+    Wait(0.5);
+    Glance("loading");
+    WaitUntilStarted();
+    const auto situation = [] {
+        return std::tuple(Step(), Ui().CurrentGameScreen(), Ui().IsAnyOverlayActive(), Application::IsCovered(),
+                          Tutorial().CurrentDynamicTutorial(), Tutorial().HasSeenTutorialEndMessage());
+    };
+    for (int stop = 0; stop < 60 && Screen() != GameScreen::SeasonChallengeAnnouncer; ++stop) {
+        Wait(1.2);
+        const auto before = situation();
+        Glance(fmt::format("step{}", Step()));
+        PlayUntil([&] { return situation() != before; });
+    }
+    EXPECT_EQ(Screen(), GameScreen::SeasonChallengeAnnouncer);
+}
+
+TEST_P(Tour, Map) {
+    StartWith({1240, 386});
+    Stop("first", 2);
+    Miner::AddMiner(Miner::MinerMax() - 1, false);
+    Field().AddMineToWorkingState(Miner::MinerMax());
+    WaitForReplies();
+    Ui().OpenScreen(GameScreen::MainScreen);
+    Stop("top", 3);
+    for (const char* place : {"high", "middle", "low", "bottom"}) {
+        Scroll(0.45f);
+        Stop(place);
+    }
+    game->Skip(Hour);
+    Stop("gold", 3);
+}
+
+TEST_P(Tour, Dialogs) {
+    using enum GameScreen;
+    StartWith({240, 86});
+    for (const GameScreen screen :
+         {RecruitMiner, NotEnoughCoins, AllMinersAtWork, DailyReward, BoostFeedback, ActivateNotifications, Exit,
+          OfferwallVerification, WheelOfFortuneExit, SeasonChallengeEnded, GoogleLogin})
+        Visit(screen);
+    if (!IsIos()) {
+        StopAfter("UIGoogleLogin.ActionLogin", "accounts");
+        Tap("StandIn.Close");
+    }
+    Visit(FriendInviteSuccessful, {3});
+    Ui().OpenStandardServerErrorMessage();
+    Stop("error");
+
+    Ui().OpenScreen(MainScreen);
+    const int mine = StartRun();
+    Ui().OpenScreen(MainScreen);
+    TapMine(mine);
+    StopAfter("Toggle:AskAgain", "boost");
+    Ui().OpenScreen(MainScreen);
+    Ui().ShowRating(true);
+    StopAfter("UIAppRating.ActionOnStar4Click", "rating");
+    Tap("UIAppRating.ActionClose");
+    Ui().ShowNoOffer(true);
+    Stop("no-offer");
+    Tap("UINoOffer.ActionClose");
+    Ui().ShowNoInternetConnection(true);
+    Stop("no-internet");
+    Tap("UINoInternetConnection.ActionReconnect");
+    Wait(2);
+    Ui().ShowWaitingSpinner();
+    Wait(0.5);
+    Glance("spinner");
+    Ui().HideWaitingSpinner();
+    Ui().GetNode().GetInChildren<UI::UINamePopUp>()->GetNode().SetActive(true);
+    Stop("name");
+    Tap("UINamePopUp.ActionClose");
+    Ui().ShowForceUpdateDialog();
+    Stop("update");
+}
+
+TEST_P(Tour, Gamble) {
+    const std::string generous = R"({"GambleCoinDropChance1ToX": 1, "GambleGoldChunkHighIncreaseChance1ToX": 2,
+        "GambleGoldChunkLowIncreaseRange": 25, "GambleGoldChunkHighIncreaseRange": 26})";
+    backEnd.OverrideConfiguration(
+        fmt::format(R"({{"gambleMineSetupAndroid": {0}, "gambleMineSetupIOS": {0}}})", generous));
+    StartWith({240, 86});
+    TapMine(AvailableMine(true));
+    Stop("intro");
+    Tap("UIGambleMineIntro.ActionOk");
+    Wait(1.2);
+    for (int hit = 0; hit < 2; ++hit) Strike(true);
+    Stop("play", 0.35);
+    StopAfter("UIGambleMineGame.ActionClose", "quit");
+    Tap("UIGambleMineQuit.ActionClose");
+    for (int hit = 0; hit < 2; ++hit) Strike(true);
+    WaitForScreen(GameScreen::GambleMineGameWin);
+    Stop("win");
+}
+
+TEST_P(Tour, Shop) {
+    backEnd.OverrideConfiguration(fmt::format(
+        R"({{"SaleStartTimeStamp": {0}, "SaleEndTimeStamp": {1}, "ActiveSales": ["brackwend.pickaxe.titan.sale"],
+             "HappyHoursStart": {0}, "HappyHoursEnd": {1}, "HappyHourOffers": ["Fyber", "TapResearch"]}})",
+        StartTime - 60, StartTime + 9000));
+    StartWith({240, 86}, Json::Object({{"HasSeenShopTutorial", 0}}));
+    StopAfter("UIMainscreen.ActionOpenOfferwall", "happy-hours");
+    Ui().OpenScreen(GameScreen::MainScreen);
+    StopAfter("UIMainscreen.ActionOpenShop:Sale", "introduction");
+    StopAfter(DynamicDialog, "sale");
+    StopAfter("UIShopEntry.ActionPurchase:brackwend.pickaxe.titan.sale", "bought", 1.2);
+    Tap("UIIabResult.ActionClose");
+    Ui().OpenScreen(GameScreen::Shop);
+    StopAfter("UIShop.ActionClose", "special-offer");
+    StopAfter("UISpecialOffer.ActionClose", "main");
+    IABController::Instance->ApplyItem("shovel");
+    Stop("refused");
+}
+
+TEST_P(Tour, Offers) {
+    StartPastTutorial(Json::Object({{"HasSeenFriendsInviteDescription", 0}}));
+    Wait(30);
+    StopAfter("UIMainscreen.ActionOpenOfferwall", "tasks");
+    for (int page = 0; page < 4; ++page) {
+        Scroll(0.7f);
+        Stop("tasks");
+    }
+    TapTask("VideoInstall");
+    Stop("video");
+    WatchVideo();
+    Stop("locked");
+    TapTask("Fyber");
+    StopAfter("StandIn.Complete", "wall");
+    Tap("StandIn.Close");
+    TapTask("Adscend");
+    Stop("feed", 2);
+    Tap("UIUniversalOfferwall.ActionOnBackButtonTapped");
+    Tap("UIPreOfferwall.ActionOnBackButtonTapped");
+    if (Screen() == GameScreen::OfferwallVerification) Tap("UIOfferwallVerification.ActionExit");
+    WaitForScreen(GameScreen::OfferReward);
+    Stop("reward");
+    Tap("UIOfferReward.ActionClose");
+
+    for (const std::string provider : {"Adscend", "Annecy", "Instal", "Miyuki", "SoftGames", "SuperRewards"}) {
+        Node& list = *Ui().GetNode().Find("UI" + provider + "Offerwall");
+        list.MoveToFront();
+        list.SetActive(true);
+        WaitForReplies();
+        Stop(provider);
+        list.SetActive(false);
+    }
+    Visit(GameScreen::FriendsInvite);
+    StopAfter(DynamicDialog, "invite");
+}
+
+TEST_P(Tour, Videos) {
+    StartPastTutorial();
+    Wait(3);
+    Tap("UIMainscreen.ActionOpenOfferwall");
+    TapTask("VideoWall");
+    Stop("interstitial");
+    StopAfter("StandIn.Close", "start");
+    Tap("UIVideoWall.ActionOnContinueTapped");
+    for (int video = 0; video < 4; ++video) {
+        if (video == 2) {
+            Stop("grid");
+            Tap("UIVideoWall.ActionOnVideoGridCancelTapped");
+            CloseAdsUntil([&] { return CanTap("UIVideoWall.ActionOnContinueTapped"); });
+            Stop("cancel");
+            Tap("UIVideoWall.ActionOnContinueTapped");
+        }
+        Tap(fmt::format("UIVideoEntry.ActionShowVideo:{}", video));
+        WatchVideo();
+        Wait(2.5);
+    }
+    Stop("watched");
+    Tap("UIVideoWall.ActionOnGetCoinsTapped");
+    StopAfter("StandIn.Close", "completed");
+}
+
+TEST_P(Tour, Quiz) {
+    StartPastTutorial();
+    Visit(GameScreen::Quiz);
+    StopAfter("UIQuiz.ActionOnStartQuiz", "question");
+    StopAfter("UIQuiz.ActionOnCancelQuiz", "cancel");
+    Tap("UIQuiz.ActionOnContinueQuiz");
+    Answer(false);
+    Wait(0.3);
+    Glance("marked");
+    CloseAdsUntil([&] { return CanTap("UIQuiz.ActionOnRestartQuiz"); });
+    Stop("wrong");
+    Tap("UIQuiz.ActionOnRestartQuiz");
+    for (int question = 1; question < 20; ++question) {
+        Answer(true);
+        if (question == 1) Stop("right", 2.5);
+        Tap("UIQuiz.ActionOnNextQuestion");
+    }
+    Answer(true);
+    Stop("finish", 2.5);
+}
+
+TEST_P(Tour, Wheel) {
+    StartWith({240, 86});
+    StopAfter("UIWheelOfFortuneButton.ActionOpenWheelOfFortune", "free");
+    const auto& wheel = *Ui().panelWheelOfFortune->Get<Corvask::UI::UIWheelOfFortune>();
+    Tap("UIWheelOfFortune.ActionSpin");
+    WaitUntil([&] { return wheel.rewardWon->GetNode().IsShown(); });
+    Wait(1.6);
+    Glance("reward");
+    CloseAdsUntil([&] { return !wheel.IsSpinning(); });
+    Stop("buy");
+}
+
+TEST_P(Tour, Payout) {
+    StartWith({20, 120});
+    StopAfter("UIMainscreen.ActionOpenPayoutScreen", "too-little");
+    StopAfter(DynamicDialog, "list");
+    backEnd.SetBalances(backEnd.NewestPlayer(), {20, 1200});
+    Restart();
+    StopAfter("UIMainscreen.ActionOpenPayoutScreen", "enough");
+    Tap(DynamicDialog);
+    Tap("UIPayoutEntry.ActionStartPayoutRequest:0");
+    Fill("Input:Email", "nora@example.com");
+    Stop("mail");
+    StopAfter("UIMailPopUp.ActionSendRequest", "feedback");
+    StopAfter("UIPayoutFeedback.ActionClose", "pending");
+
+    Restart(5 * Day);
+    Ui().OpenScreen(GameScreen::PayOut);
+    StopAfter(DynamicDialog, "safe-offer");
+    StopAfter("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer", "safe-locked", 4);
+    Ui().OpenScreen(GameScreen::PayOut);
+    StopAfter(DynamicDialog, "safe");
+}
+
+TEST_P(Tour, Raffle) {
+    constexpr auto Open = "UISeasonChallengeButton.ActionOpenSeasonChallenge", Back = "UIWeeklyRaffle.ActionBack";
+    constexpr auto Confirm = "UISeasonChallengeAnnouncer.ActionConfirm";
+    backEnd.OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": "Gold", "rewardValue": 152}]})");
+    StartPastTutorial();
+    Restart(7 * Day);
+    Stop("announcer");
+    StopAfter(Confirm, "name");
+    Fill("Input:UserName", "nora");
+    StopAfter(Confirm, "join");
+    JoinRaffle();
+    StopAfter("UIWeeklyRaffle.ActionOpenFriendInvitePage", "invite");
+
+    Ui().OpenScreen(GameScreen::WheelOfFortune);
+    Tap("UIWheelOfFortune.ActionSpin");
+    CloseAdsUntil([&] { return CanTap("UIWheelOfFortune.ActionClose") && Gold::GetGold() > 0; });
+    Restart(3 * Day);
+    Stop("button");
+    StopAfter(Open, "drawing");
+    Tap("UIWeeklyRaffle.ActionShowTickets");
+    WaitForReplies();
+    for (int ticket = 0; ticket < 30; ++ticket) {
+        const std::string card = fmt::format("UIRaffleTicket.ActionOpenTicket:{}", ticket);
+        DragTo(card);
+        Tap(card);
+        Wait(1.7);
+        if (Sees("5/5")) break;
+        if (ticket % 8 == 1) Stop("tickets");
+    }
+    Stop("jackpot", 3);
+    Tap("UIRaffleWinnerAnimation.ActionClose");
+    Tap(Back);
+    WaitForReplies();
+
+    Restart(Day + 3 * Hour);
+    Ui().OpenScreen(GameScreen::SeasonChallenge);
+    Stop("winner");
+    StopAfter(Back, "ended");
+}
+
+TEST_P(Tour, CompactSeason) {
+    options.settings.Set("SeasonLayout", "compact");
+    StartPastTutorial();
+    StopAfter("UISeasonChallengeButton.ActionOpenSeasonChallenge", "join");
+    StopAfter("UISeasonChallenge.ActionJoinChallenge", "status");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Views()), testing::PrintToStringParamName());
+
+}
