@@ -134,7 +134,7 @@ AnimationState Blow(const Figure& figure, std::string name, float length, float 
 class KeepsFacingViewer : public Component {
     void OnStart() override {
         const float turn = WrapDegrees(GetNode().Parent()->WorldRotation().y + 1);
-        GetNode().SetWorldRotation({0, turn / 8 - 18, 0});
+        GetNode().SetWorldRotation({0, turn / 12 - 8, 0});
     }
 };
 
@@ -144,7 +144,9 @@ std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
     root.Add<KeepsFacingViewer>();
     const Figure figure = BuildFigure<D>(root);
     AddModel(figure.root, "Shadow", Shared<FootShadow>());
-    figure.root.At(-1.15f, 0, 0.8f).Rotated(0, 112, 0);
+    figure.root.At(-1.05f, 0, 0.95f).Rotated(0, 132, 0);
+    // Left-handed, or the pickaxe would swing before his face.
+    figure.root.scale.x = -1;
     return {{root, root.Add<Animator>(), BuildSparks(root).At(0, 0.8f)}, figure};
 }
 

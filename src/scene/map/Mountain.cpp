@@ -33,8 +33,6 @@ constexpr std::array<std::array<float, 2>, MineSlotCount> Slots{{
 
 constexpr float LowerTrackZ = 19.6f, UpperTrackZ = 47.5f, EntranceZ = 50;
 const Vec3 GroundTilt{-terrain::Tilt, 0, 0};
-// Where the sun throws the shadow of something one unit high.
-const Vec3 ShadowFall{0.3f, 0, 0.1f};
 
 // Gathers the scenery into patches, so that those outside the view are not drawn, and remembers which ground is taken.
 class Landscape {
@@ -47,8 +45,9 @@ public:
 
     // Something that casts a shadow and keeps `radius` around it for itself.
     void Stand(const Mesh& mesh, Vec3 position, float radius, float turn = 0, float scale = 1) {
-        Add(mesh, position, {0, turn, 0}, scale);
-        Add(Shadow(radius * 1.7f), position + ShadowFall * radius * 1.5f + Vec3(0, 0.12f, 0), GroundTilt);
+        const Mesh placed = Mesh().Add(mesh, Vec3(0), {0, turn, 0}, Vec3(scale));
+        Add(placed, position);
+        Add(CastShadow(placed, terrain::Rise), position);
         Reserve(position, radius);
     }
 
@@ -81,15 +80,23 @@ Vec3 AtFoot(int level, float x, float distance = 0.3f) {
 
 // The dug earth that marks a slot also while it is empty.
 Mesh Pit(int seed) {
-    constexpr int Sides = 9;
-    const auto rim = [&](int i) {
-        const float angle = glm::radians(-360.0f * float(i) / Sides);
-        return Vec3(std::cos(angle), 0, std::sin(angle) * 0.92f) * (1.36f + 0.14f * Noise(seed, i % Sides));
+    constexpr int Sides = 8;
+    const auto ring = [&](int i, float radius, float height) {
+        const float angle = glm::radians(-360.0f * float(i) / Sides) + Noise(seed);
+        const float uneven = 1 + 0.09f * Noise(seed, i % Sides);
+        return Vec3(std::cos(angle) * radius, height, std::sin(angle) * radius * 0.92f) * uneven;
     };
+    const Color floor = Color::Hex(0x94623c);
     Mesh mesh;
-    for (int i = 0; i < Sides; ++i)
-        mesh.AddTriangle({Vec3(0), rim(i), rim(i + 1)},
-                         {paint::Soil * Color{0.72f, 0.64f, 0.6f}, paint::Soil, paint::Soil});
+    for (int i = 0; i < Sides; ++i) {
+        const Vec3 crest = ring(i, 1.2f, 0.1f), next = ring(i + 1, 1.2f, 0.1f);
+        mesh.AddTriangle({Vec3(0), crest, next}, {floor.Shaded(0.8f), floor.Shaded(1.2f), floor.Shaded(1.2f)});
+        mesh.AddQuad(crest, ring(i, 1.5f, 0), ring(i + 1, 1.5f, 0), next,
+                     paint::Soil.Shaded(1 + 0.06f * Noise(i, seed)));
+    }
+    for (int i : {0, 1})
+        mesh.Add(Gem(Vec3(0.2f - 0.06f * float(i)), paint::Stone),
+                 {0.5f * Noise(seed, 20 + i), 0.05f, 0.5f * Noise(seed, 30 + i)}, {20, 50 * float(seed), 30});
     return mesh;
 }
 
@@ -142,6 +149,10 @@ void BuildCamp(Landscape& land, Node& parent) {
         land.Add(scenery::Ladder(AtFoot(level, x, 0.8f), OnEdge(level + 1, x) + Vec3(0, 0.6f, -0.5f)));
         land.Reserve(AtFoot(level, x), 0.8f);
     }
+    for (auto [level, x] : {std::pair{1, 3.4f}, {2, -4.6f}, {3, 0.6f}}) {
+        land.Add(scenery::Adit(), AtFoot(level, x, 0.55f));
+        land.Reserve(AtFoot(level, x), 1.2f);
+    }
     for (auto [level, from] : {std::pair{1, -8.0f}, {1, 1.0f}, {3, -12.0f}, {4, -12.5f}, {5, -7.5f}, {5, 2.5f}}) {
         std::vector<Vec3> posts;
         for (int i = 0; i < 4; ++i) posts.push_back(OnEdge(level, from + 1.4f * float(i)));
@@ -170,9 +181,12 @@ void DressCliffs(Landscape& land) {
                         size = 0.75f + 0.3f * Noise(seed, 2) + 0.05f * std::abs(x);
             const Vec3 foot = AtFoot(level, x, 0);
             if (!land.IsFree(foot, 0.2f)) continue;
-            if (Noise(seed, 3) > -0.3f) land.Add(scenery::Boulder(seed), foot, Vec3(0), size);
+            if (Noise(seed, 3) > 0.1f)
+                land.Add(scenery::Boulder(seed), foot - Vec3(0, 0, 0.3f), Vec3(0), size);
+            else if (std::abs(x) < 9)
+                land.Add(scenery::Crystals(seed), foot - Vec3(0, 0, 0.6f));
             if (std::abs(x) > 8 || Noise(seed, 4) < -0.2f) continue;
-            const Vec3 vein = Lerp(foot, OnEdge(level + 1, x), 0.55f + 0.1f * Noise(seed, 5)) - Vec3(0, 0, 0.55f);
+            const Vec3 vein = Lerp(foot, OnEdge(level + 1, x), 0.55f + 0.1f * Noise(seed, 5)) - Vec3(0, 0, 0.7f);
             land.Add(Lump(0.3f, paint::Gold, seed), vein, {-70, 0, 0});
             land.Add(Gem(Vec3(0.2f), paint::Gold), vein + Vec3(0.45f, -0.3f, -0.15f), {20, 30, 0});
         }
@@ -198,6 +212,17 @@ void Plant(Landscape& land) {
     const auto isBesideField = [](Vec3 place) { return std::abs(place.x) > 8.2f || place.z > EntranceZ + 3; };
     for (Vec3 place : {At(-7.9f, 24.2f), At(-7.3f, 10.4f), At(-8.2f, 34.2f), At(-7.2f, -1.6f), At(-8.2f, 17.2f)})
         land.Stand(scenery::Pine(int(place.z)), place, 0.95f);
+    // Young ones fit in under the cliffs, where only rock is behind them.
+    for (auto [level, x] : {std::pair{1, -5.9f},
+                            {1, -0.6f},
+                            {1, 0.6f},
+                            {1, 6.2f},
+                            {2, 2.6f},
+                            {2, 3.8f},
+                            {2, -7.0f},
+                            {3, 6.3f},
+                            {3, -6.9f}})
+        land.Stand(scenery::Pine(level + int(x)), AtFoot(level, x, 0.85f), 0.6f, 40 * x, 0.66f + 0.1f * Noise(int(x)));
     Scatter(land, 90, 21, 1, [&](Vec3 place, int seed) {
         if (!isBesideField(place)) return;
         const float size = 1.05f + 0.28f * Noise(seed, 3);
@@ -206,7 +231,7 @@ void Plant(Landscape& land) {
     Scatter(land, 44, 12, 0.55f, [&](Vec3 place, int seed) {
         land.Stand(scenery::Bush(seed), place, 0.6f, 180 * Noise(seed, 4), 0.95f + 0.2f * Noise(seed, 3));
     });
-    Scatter(land, 190, 11, 0.2f, [&](Vec3 place, int seed) {
+    Scatter(land, 260, 11, 0.2f, [&](Vec3 place, int seed) {
         const float kind = Noise(seed, 3);
         land.Add(kind > 0.92f   ? scenery::Toadstool()
                  : kind > 0.45f ? scenery::Flowers(seed / 7)
@@ -239,7 +264,7 @@ LightString HangLights(Landscape& land, Node& parent, int level, float fromX, fl
     Vec3 last{0};
     for (int i = 0; i <= Spans; ++i) {
         const float sag = std::sin(glm::radians(180.0f * float(i % SpansPerSwag) / SpansPerSwag));
-        const Vec3 point = OnEdge(level, Lerp(fromX, toX, float(i) / Spans)) - Vec3(0, 0.3f + 0.6f * sag, 1.25f);
+        const Vec3 point = OnEdge(level, Lerp(fromX, toX, float(i) / Spans)) - Vec3(0, 0.3f + 0.6f * sag, 1.45f);
         if (i > 0) land.Add(Rod(last, point, 0.04f, 0.04f, 3, Color::Hex(0x4a3222)));
         last = point;
         auto& bulb = AddModel(*string.root, "Bulb", Mesh::Sphere(0.21f, 6, 3, Color::White()));
@@ -269,10 +294,10 @@ Vec3 SignPosition() {
 void PlaceCamera(Camera& camera) {
     camera.GetNode().At(0, 24.8f, 10.7f).Rotated(35, 0, 0);
     camera.background = Color::Hex(0x5fb040);
-    camera.lighting = {.towardsSun = glm::normalize(Vec3(-0.42f, 0.72f, -0.55f)),
-                       .sun = {0.56f, 0.49f, 0.36f},
-                       .sky = {0.6f, 0.63f, 0.7f},
-                       .ground = {0.66f, 0.58f, 0.56f},
+    camera.lighting = {.towardsSun = glm::normalize(TowardsSun),
+                       .sun = {0.6f, 0.52f, 0.36f},
+                       .sky = {0.6f, 0.63f, 0.72f},
+                       .ground = {0.84f, 0.76f, 0.72f},
                        .haze = Color::Hex(0xd6ecf5),
                        .hazeStart = 38,
                        .hazeEnd = 110};

@@ -5,6 +5,7 @@
 #include "scene/map/Billboard.h"
 #include "scene/map/MapEffects.h"
 #include "scene/map/Solids.h"
+#include "scene/map/Terrain.h"
 
 namespace scene {
 namespace {
@@ -21,9 +22,11 @@ Mesh Stones() {
     mesh.Add(Lump(0.78f, Stone, 1), {0.08f, 0.36f, 0}, Vec3(0), {1, 1.15f, 1});
     mesh.Add(Lump(0.46f, Stone.Shaded(0.92f), 2), {0.68f, 0.16f, 0.5f});
     mesh.Add(Lump(0.4f, Stone.Shaded(1.08f), 3), {-0.45f, 0.14f, -0.66f});
-    for (Vec3 place : {Vec3(0.42f, 0.72f, -0.36f), Vec3(-0.42f, 0.66f, 0.2f), Vec3(0.3f, 0.9f, 0.34f)})
-        mesh.Add(Gem({0.27f, 0.3f, 0.27f}, Gold), place * 1.08f, {place.z * 90, 20, -place.x * 90});
-    return mesh.Add(Shadow(1.4f), ShadowLift);
+    // Gold shows on every side, since a mine may be turned any way.
+    int seed = 0;
+    for (Vec3 place : {Vec3(0.46f, 0.66f, -0.36f), Vec3(-0.46f, 0.6f, 0.26f), Vec3(0.3f, 0.9f, 0.36f)})
+        mesh.Add(Lump(0.29f, Gold, ++seed), place, {place.z * 90, 0, -place.x * 90});
+    return mesh.Add(Gem(Vec3(0.2f), Gold), {-0.3f, 0.8f, -0.36f}, {30, 20, 30});
 }
 
 Mesh GoldHeap() {
@@ -33,7 +36,7 @@ Mesh GoldHeap() {
         mesh.Add(Lump(0.46f + 0.06f * Noise(i), Gold.Shaded(0.94f), i),
                  Vec3(std::cos(angle), 0.3f, std::sin(angle)) * 0.64f);
     }
-    return mesh.Add(Lump(0.62f, Gold, 9), {0, 0.72f, 0}).Add(Shadow(1.5f), ShadowLift);
+    return mesh.Add(Lump(0.62f, Gold, 9), {0, 0.72f, 0});
 }
 
 Mesh OrbSocket() {
@@ -41,12 +44,32 @@ Mesh OrbSocket() {
     for (int i = 0; i < 4; ++i)
         mesh.Add(Mesh().Add(Gem({0.2f, 0.55f, 0.2f}, Color::Hex(0x7fe6ff)), {0.8f, 0.3f, 0}, {0, 0, -28}), Vec3(0),
                  {0, 90.0f * float(i), 0});
-    return mesh.Add(Lump(0.85f, Color::Hex(0x66607e), 4), {0, 0.1f, 0}, Vec3(0), {1, 0.45f, 1})
-        .Add(Shadow(1.4f), ShadowLift);
+    return mesh.Add(Lump(0.85f, Color::Hex(0x66607e), 4), {0, 0.1f, 0}, Vec3(0), {1, 0.45f, 1});
 }
 
 Mesh Orb() {
     return Mesh::Sphere(0.68f, 10, 6, Color{0.76f, 0.42f, 1.15f});
+}
+
+Mesh OrbOnSocket() {
+    return OrbSocket().Add(Orb(), {0, 1, 0});
+}
+
+// A mine may be turned; the sun is not.
+class StaysUnturned : public Component {
+    void OnStart() override { GetNode().SetWorldRotation(Vec3(0)); }
+};
+
+template <Mesh (*Make)()>
+Mesh ShadowOf() {
+    return CastShadow(Make(), terrain::Rise);
+}
+
+template <Mesh (*Make)(), Mesh (*Caster)() = Make>
+Node& AddWithShadow(Node& parent, std::string name) {
+    Node& model = AddModel(parent, std::move(name), Shared<Make>()).GetNode();
+    AddModel(model, "Shadow", Shared<ShadowOf<Caster>>()).GetNode().template Add<StaysUnturned>();
+    return model;
 }
 
 Mesh Chest() {
@@ -60,24 +83,24 @@ Mesh Chest() {
     mesh.Add(Mesh::Box({2.1f, 0.14f, 1.42f}, Gold.Shaded(0.85f)), {0, 0.92f, 0});
     mesh.Add(Mesh::Box({0.4f, 0.5f, 0.16f}, Gold), {0, 0.82f, -0.72f});
     mesh.Add(Plate(0.1f, 0.22f, Color::Hex(0x3d2314)), {0, 0.8f, -0.81f});
-    return mesh.Add(Shadow(1.9f), ShadowLift);
+    return mesh;
 }
 
 }
 
 Node& BuildStones(Node& mine) {
-    return AddModel(mine, "Stones", Shared<Stones>()).GetNode();
+    return AddWithShadow<Stones>(mine, "Stones");
 }
 
 Node& BuildGoldHeap(Node& mine) {
-    Node& heap = AddModel(mine, "Gold", Shared<GoldHeap>()).GetNode();
+    Node& heap = AddWithShadow<GoldHeap>(mine, "Gold");
     BuildHalo(heap, 3.6f, kit::color::Gold.WithAlpha(0.4f)).At(0, 0.7f);
     BuildGlint(heap);
     return heap;
 }
 
 OrbParts BuildGambleOrb(Node& mine) {
-    Node& root = AddModel(mine, "GambleOrb", Shared<OrbSocket>()).GetNode();
+    Node& root = AddWithShadow<OrbSocket, OrbOnSocket>(mine, "GambleOrb");
     auto& orb = AddModel(root, "Orb", Shared<Orb>());
     Node& ball = orb.GetNode();
     BuildHalo(root, 3, Color::Hex(0xe2b0ff, 0.35f)).At(0, 1);
@@ -102,16 +125,19 @@ ArrowParts BuildPointerArrow(Node& mine) {
 }
 
 CountdownParts BuildCountdown(Node& mine) {
-    Node& root = mine.AddChild("Countdown").At(0, 3.55f);
-    const auto counter = kit::Counter(root, "clock", 116, 32);
+    // Low enough to lie within the mine's tap box on the screen, and narrow enough to clear its neighbours'.
+    Node& root = mine.AddChild("Countdown").At(0, 2.3f);
+    const auto counter = kit::Counter(root, "clock", 92, 26);
+    counter.value.style.size = 17;
+    counter.value.GetNode().Stretched({26, 0, 5, 0});
     // Turned towards the camera, the pill would still slant near the screen's sides.
-    counter.root.Scaled(CanvasUnit).Add<Billboard>();
+    counter.root.At(0.45f, 0, -1.5f).Scaled(CanvasUnit).Add<Billboard>();
     return {root, counter.value};
 }
 
 ChestParts BuildChest(Node& parent) {
     Node& root = parent.AddChild("Chest");
-    AddModel(root, "Model", Chest()).GetNode().Rotated(0, 18, 0);
+    AddWithShadow<Chest>(root, "Model").Rotated(0, 18, 0);
     auto& sparkles = *BuildGlint(root).At(0, 1.4f).Get<ParticleSystem>();
     sparkles.style.rate = 9;
     sparkles.style.loops = sparkles.playsOnEnable = false;

@@ -6,6 +6,9 @@ namespace scene::scenery {
 
 using namespace paint;
 
+// Darker than the cliffs that it stands before.
+constexpr Color Beam = Color::Hex(0x96532a);
+
 Mesh Pine(int seed) {
     const Color needles = Lerp(Color::Hex(0x2c8a52), Color::Hex(0x58ad45), 0.5f + 0.5f * Noise(seed));
     Mesh mesh = Rod({0, -0.3f, 0}, {0, 0.9f, 0}, 0.24f, 0.18f, 4, DarkTimber);
@@ -25,7 +28,17 @@ Mesh Bush(int seed) {
 }
 
 Mesh Boulder(int seed) {
-    return Mesh().Add(Lump(0.9f, Cliff, seed), {0, 0.3f, 0});
+    return Mesh().Add(Lump(0.8f, Color::Hex(0xc4a58c), seed), {0, 0.3f, 0});
+}
+
+Mesh Crystals(int seed) {
+    const Color color = Noise(seed, 9) > 0 ? Color{0.4f, 1.0f, 1.2f} : Color{1.15f, 0.58f, 0.95f};
+    Mesh mesh;
+    for (float lean : {-1.0f, 0.1f, 0.9f}) {
+        const float length = 0.8f - 0.3f * std::abs(lean);
+        mesh.Add(Gem({0.22f, length, 0.22f}, color), {0.3f * lean, 0.3f, -0.1f * lean}, {0, 30, -28 * lean});
+    }
+    return mesh;
 }
 
 Mesh Tuft(int seed) {
@@ -93,18 +106,29 @@ Mesh Hut() {
     return mesh;
 }
 
-Mesh MineEntrance() {
-    constexpr Color Dark = Color::Hex(0x1c100c), Ember = Color::Hex(0x8a4a16);
+Mesh Adit() {
     Mesh mesh;
-    mesh.Add(Mesh::Box({3.6f, 3.3f, 2.4f}, Cliff.Shaded(0.8f)), {0, 1.55f, 1.25f});
+    mesh.Add(Mesh::Box({1.5f, 1.7f, 1.2f}, Color::Hex(0x2a1810)), {0, 0.75f, 0.35f});
+    mesh.Add(Mesh::Box({2.2f, 0.32f, 1.4f}, Beam), {0, 1.72f, 0.3f}, {0, 0, -2});
+    for (float side : {-1.0f, 1.0f}) {
+        mesh.Add(Mesh::Box({0.28f, 1.7f, 1.2f}, Beam), {side * 0.82f, 0.75f, 0.25f});
+        mesh.Add(Plate(1.7f, 0.22f, Timber.Shaded(1.25f)), {0, 0.8f + 0.25f * side, -0.38f}, {0, 0, side * 12});
+    }
+    return mesh;
+}
+
+Mesh MineEntrance() {
+    constexpr Color Dark = Color::Hex(0x1c100c), Ember = Color::Hex(0xc06a1a), Rock = Color::Hex(0xa89a9c);
+    Mesh mesh;
+    mesh.Add(Mesh::Box({3.6f, 3.3f, 2.4f}, Rock.Shaded(0.8f)), {0, 1.55f, 1.25f});
     mesh.AddTriangle({{{-1.6f, -0.1f, 0}, {-1.6f, 3, 0}, {1.6f, 3, 0}}}, {Ember, Dark, Dark});
     mesh.AddTriangle({{{-1.6f, -0.1f, 0}, {1.6f, 3, 0}, {1.6f, -0.1f, 0}}}, {Ember, Dark, Ember});
-    mesh.Add(Mesh::Box({4.7f, 0.55f, 0.75f}, Timber.Shaded(1.1f)), {0, 3.15f, -0.2f}, {0, 0, 1.5f});
+    mesh.Add(Mesh::Box({4.7f, 0.55f, 0.75f}, Beam.Shaded(1.15f)), {0, 3.15f, -0.2f}, {0, 0, 1.5f});
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Add(Mesh::Box({0.5f, 3.2f, 0.55f}, Timber), {side * 1.7f, 1.4f, -0.15f}, {0, 0, side * 3});
+        mesh.Add(Mesh::Box({0.5f, 3.2f, 0.55f}, Beam), {side * 1.7f, 1.4f, -0.15f}, {0, 0, side * 3});
         mesh.Add(Mesh::Box({1.2f, 0.26f, 0.3f}, DarkTimber), {side * 1.2f, 2.55f, -0.15f}, {0, 0, -side * 42});
-        mesh.Add(Lump(1.5f, Cliff, int(side) + 3), {side * 3, 0.6f, 1}, Vec3(0), {0.9f, 1.7f, 1});
-        mesh.Add(Lump(1.35f, Cliff, int(side) + 7), {side * 1.3f, 3.6f, 1.35f});
+        mesh.Add(Lump(1.5f, Rock, int(side) + 3), {side * 3, 0.6f, 1}, Vec3(0), {0.9f, 1.7f, 1});
+        mesh.Add(Lump(1.35f, Rock, int(side) + 7), {side * 1.3f, 3.6f, 1.35f});
         // Crossed picks over the lintel.
         mesh.Add(Rod({0, -0.7f, 0}, {0, 0.65f, 0}, 0.08f, 0.08f, 4, DarkTimber)
                      .Add(Gem({0.55f, 0.14f, 0.1f}, Steel), {0, 0.55f, 0}),

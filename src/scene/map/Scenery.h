@@ -8,6 +8,7 @@ namespace scene::scenery {
 Mesh Pine(int seed);
 Mesh Bush(int seed);
 Mesh Boulder(int seed);
+Mesh Crystals(int seed);
 Mesh Tuft(int seed);
 Mesh Flowers(int seed);
 Mesh Toadstool();
@@ -17,6 +18,8 @@ Mesh Crate();
 Mesh Cart();
 Mesh Hut();
 Mesh MineEntrance();
+// A small, boarded-up way into a cliff.
+Mesh Adit();
 // The lantern hangs at LanternPoint; its glass is not part of the mesh.
 Mesh LampPost();
 inline const Vec3 LanternPoint{0.55f, 1.95f, 0};

@@ -14,6 +14,20 @@ Vec2 OnCircle(float turns) {
     return {std::cos(angle), std::sin(angle)};
 }
 
+// The corners of the smallest convex shape around the points, clockwise, but for those that barely stand out.
+std::vector<Vec2> Outline(const std::vector<Vec2>& points) {
+    constexpr int Directions = 10;
+    std::vector<Vec2> outline;
+    for (int i = 0; i < Directions; ++i) {
+        const Vec2 way = OnCircle(-float(i) / Directions);
+        const Vec2 farthest = std::ranges::max(points, {}, [way](Vec2 point) { return glm::dot(point, way); });
+        if (outline.empty() || farthest != outline.back()) outline.push_back(farthest);
+    }
+    return outline;
+}
+
+constexpr Color Shade = Color::Hex(0x14284a);
+
 }
 
 float Noise(int a, int b) {
@@ -68,8 +82,23 @@ Mesh Gem(Vec3 radii, Color color) {
 }
 
 Mesh Shadow(float radius, float strength) {
-    constexpr Color Shade = Color::Hex(0x1c2238);
     return Mesh::Disc(radius, 8, Shade.WithAlpha(strength), Shade.WithAlpha(0));
+}
+
+Mesh CastShadow(const Mesh& mesh, float rise) {
+    std::vector<Vec2> points;
+    for (const Mesh::Face& face : mesh.Faces()) {
+        for (const Vec3 corner : face.corners) {
+            const Vec3 fallen = corner - TowardsSun * (std::max(corner.y, 0.0f) / TowardsSun.y);
+            points.emplace_back(fallen.x, fallen.z);
+        }
+    }
+    const std::vector<Vec2> outline = Outline(points);
+    const auto onGround = [&](std::size_t i) { return Vec3(outline[i].x, 0.13f + rise * outline[i].y, outline[i].y); };
+    Mesh shadow;
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i)
+        shadow.AddTriangle(onGround(0), onGround(i), onGround(i + 1), Shade.WithAlpha(0.3f));
+    return shadow;
 }
 
 Mesh Plate(float width, float height, Color color) {

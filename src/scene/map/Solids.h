@@ -12,7 +12,7 @@ namespace scene {
 namespace paint {
 inline constexpr Color Timber = Color::Hex(0xb5773c), DarkTimber = Color::Hex(0x80502a);
 inline constexpr Color Iron = Color::Hex(0x5f6f82), Steel = Color::Hex(0xd5e0ea);
-inline constexpr Color Stone = Color::Hex(0xa4a9b8), Cliff = Color::Hex(0xdba873), Soil = Color::Hex(0xe0b878);
+inline constexpr Color Stone = Color::Hex(0xa3abbf), Cliff = Color::Hex(0xe0ab72), Soil = Color::Hex(0xdcae6c);
 // Brighter than white can show, so that gold shines on its shaded side too.
 inline constexpr Color Gold{1.25f, 0.9f, 0.16f};
 }
@@ -29,6 +29,9 @@ Mesh Lump(float radius, Color color, int seed);
 Mesh Gem(Vec3 radii, Color color);
 // A soft dark spot on the ground.
 Mesh Shadow(float radius, float strength = 0.5f);
+// The way to the sun, and the shadow that it makes a mesh throw on the ground, which slopes by `rise` along z.
+inline const Vec3 TowardsSun{-0.6f, 0.72f, -0.35f};
+Mesh CastShadow(const Mesh& mesh, float rise);
 // An upright rectangle that is seen from the -z side.
 Mesh Plate(float width, float height, Color color);
 

@@ -19,7 +19,7 @@ constexpr std::array<float, 27> Columns{-HalfWidth, -21,  -17.5f, -14.8f, -12.5f
                                         -4.5f,      -3,   -1.5f,  0,      1.5f,   3,      4.4f,  5.8f,  7.2f,
                                         7.65f,      8.5f, 9.35f,  9.8f,   11.5f,  14,     17,    21,    HalfWidth};
 
-constexpr Color Meadow = Color::Hex(0x93cf45), DeepMeadow = Color::Hex(0x5fb040);
+constexpr Color Meadow = Color::Hex(0x9fd24c), DeepMeadow = Color::Hex(0x55ab4a);
 constexpr Color Shallows = Color::Hex(0x74dcee), Deep = Color::Hex(0x2ba3e0), Foam{0.9f, 1.02f, 1.08f};
 
 struct Corner {
@@ -34,13 +34,12 @@ bool IsWater(float column) {
 
 float Height(int level, float x, float z) {
     if (level == 0) return Steps[0].y;
-    return Steps[level].y + std::tan(glm::radians(Tilt)) * (z - Steps[level].z) +
-           0.2f * std::max(0.0f, std::abs(x) - ValleyHalfWidth);
+    return Steps[level].y + Rise * (z - Steps[level].z) + 0.2f * std::max(0.0f, std::abs(x) - ValleyHalfWidth);
 }
 
 Color Grass(float x, float z) {
     const float patches = std::sin(x * 0.55f + z * 0.3f) * std::sin(z * 0.47f - x * 0.2f);
-    return Lerp(Meadow, DeepMeadow, Clamp01(0.22f + 0.3f * patches + 0.0035f * x * x));
+    return Lerp(Meadow, DeepMeadow, Clamp01(0.3f + 0.42f * patches + 0.0035f * x * x));
 }
 
 // A line across a terrace, from its edge (0) to the foot of the next cliff (1).
@@ -60,7 +59,7 @@ Line GroundLine(int level, float share) {
             corner.position.y -= 0.28f;
             corner.color = column == StreamMiddle ? Deep : Shallows;
         } else if (share == 1) {
-            corner.color = corner.color * Color{0.6f, 0.7f, 0.78f};
+            corner.color = corner.color * Color{0.52f, 0.66f, 0.78f};
         }
         if (IsWater(column) && share == 1) corner.color = Foam;
     }
@@ -71,7 +70,7 @@ Line GroundLine(int level, float share) {
 Line CliffLine(const Line& foot, const Line& top, float share, float bulge, Color rock) {
     Line line;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
-        const int id = int(foot[0].position.z * 10 + share * 7);
+        const int id = int(foot[0].position.z * 10 + share * 9);
         Vec3 position = Lerp(foot[i].position, top[i].position, share);
         if (IsWater(Columns[i])) {
             position.z -= 0.45f * share;
@@ -79,8 +78,8 @@ Line CliffLine(const Line& foot, const Line& top, float share, float bulge, Colo
             continue;
         }
         const float rough = share > 0 ? std::min(1.0f, 4 * (1.08f - share)) : 0;
-        position.z -= bulge + rough * (0.3f * Noise(int(foot[0].position.z), int(i)) + 0.2f * Noise(id, int(i)));
-        position.y += rough * 0.28f * Noise(id, int(i) + 50);
+        position.z -= bulge + rough * (0.42f * Noise(int(foot[0].position.z), int(i)) + 0.14f * Noise(id, int(i)));
+        position.y += rough * 0.2f * Noise(id, int(i) + 50);
         line[i] = {position, rock};
     }
     return line;
@@ -133,13 +132,26 @@ Mesh Terrace(int level) {
         Join(mesh, last, next, variety);
         last = next;
     };
-    for (float share : {0.17f, 0.35f, 0.53f, 0.7f, 0.87f, 1.0f}) extend(GroundLine(level, share), 0.028f);
+    for (float share : {0.17f, 0.35f, 0.53f, 0.7f, 0.87f, 1.0f}) extend(GroundLine(level, share), 0.04f);
 
     const Line foot = last, top = GroundLine(level + 1, 0);
-    last = CliffLine(foot, top, 0, 0, paint::Cliff * Color{0.66f, 0.62f, 0.68f});
-    extend(CliffLine(foot, top, 0.42f, 0.25f, paint::Cliff.Shaded(0.92f)), 0.07f);
-    extend(CliffLine(foot, top, 0.86f, 0.2f, paint::Cliff.Shaded(1.08f)), 0.07f);
-    last = CliffLine(foot, top, 0.86f, 0.26f, DeepMeadow.Shaded(0.9f));
+    // The rock lies in beds, each set back a little from the one below.
+    struct Bed {
+        float from, to, bulge;
+        Color color;
+    };
+    constexpr std::array<Bed, 3> Beds{{{0, 0.3f, 0.42f, Color::Hex(0xb9795a)},
+                                       {0.33f, 0.58f, 0.24f, Color::Hex(0xeec48c)},
+                                       {0.61f, 0.86f, 0.08f, Color::Hex(0xd6955f)}}};
+    for (const Bed& bed : Beds) {
+        const Line base = CliffLine(foot, top, bed.from, bed.from > 0 ? bed.bulge : 0, bed.color.Shaded(0.86f));
+        if (bed.from > 0) extend(base, 0.03f);
+        last = base;
+        extend(CliffLine(foot, top, bed.to, bed.bulge, bed.color), 0.06f);
+    }
+    // The turf hangs over the edge.
+    last = CliffLine(foot, top, 0.83f, 0.4f, DeepMeadow.Shaded(0.72f));
+    extend(CliffLine(foot, top, 0.97f, 0.42f, DeepMeadow), 0.05f);
     extend(top, 0.04f);
     return mesh;
 }

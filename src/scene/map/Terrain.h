@@ -11,6 +11,7 @@ inline constexpr int Levels = 6;
 inline constexpr float HalfWidth = 26;
 // Between the valley's sides every terrace is a plane that is tilted this many degrees towards the camera.
 inline constexpr float Tilt = 4.6f;
+inline const float Rise = std::tan(glm::radians(Tilt));
 
 // The z of a terrace's front edge, and that of the foot of the cliff behind it.
 float Edge(int level, float x);

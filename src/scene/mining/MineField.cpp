@@ -38,8 +38,6 @@ Node& AddOrb(Node& root, Mine& mine) {
 UI::UIMineBoost& AddCountdown(Node& root) {
     const CountdownParts parts = BuildCountdown(root);
     parts.root.Add<LookAtCamera>();
-    // A tap on the time is a tap on its mine.
-    parts.root.Add<Collider>(Vec3(2.8f, 0.8f, 0.1f));
     auto& countdown = parts.root.Add<UI::UIMineBoost>();
     countdown.timerText = &parts.time;
     return countdown;
