@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "mining/field/MineController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorialToolTippDialog.h"
 #include "ui/UIController.h"
@@ -32,6 +33,12 @@ void UITutorialOverlayDialog::OnEnable() {
     ListenWhileEnabled(UITutorialToolTippDialog::OnTutorialToolTippClosed,
                        [] { Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro); });
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &UITutorialOverlayDialog::HandleOnPostGameScreenChanged);
+    // The step outlasts the heap by a pause, in which there is nothing left to tap.
+    ListenWhileEnabled(MineController::OnMineUpdated, [this](const MineData& mine) {
+        if (mine.Id == Tutorial::TutorialMineId && !mine.IsCanBeCollected && !mine.IsMiningInProcess &&
+            Tutorial::Instance->CurrentTutorialStep() == Tutorial::TutorialStepTapToCollectGold)
+            ActionOnDialogTapped();
+    });
 }
 
 void UITutorialOverlayDialog::HandleOnCurrentTutorialStepChanged(int step) {

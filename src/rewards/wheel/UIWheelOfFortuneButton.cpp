@@ -32,7 +32,8 @@ void UIWheelOfFortuneButton::UpdateButton() {
     if (!balancing.WheelOfFortunePurchaseSpinTiers.empty())
         wait = std::min(wait, DailyRewardController::GetTimeTillNextPurchasableSpinIsAvailable());
     nextPurchasableSpinTimer->SetText(Helpers::GetTimerString(wait, true));
-    timerPlate->SetActive(!isPurchasableSpinAvailable);
+    // The tutorial withholds the wheel too, and then there is no time to count down.
+    timerPlate->SetActive(!isPurchasableSpinAvailable && wait > 0s);
     freeSpinBanner->SetActive(isFreeSpinAvailable);
 
     wheelOfFortuneButton->interactable = isFreeSpinAvailable || isPurchasableSpinAvailable;

@@ -82,8 +82,8 @@ ButtonParts IconButton(Node& parent, const std::string& icon, Action action, Ton
 }
 
 ButtonParts LinkButton(Node& parent, const std::string& term, Action action, Color tint, float width) {
-    Node& root = parent.AddChild("Link").Sized(width, 44);
-    Text& label = Label(root, term, BodyStyle(20, tint), 0, 0);
+    Node& root = parent.AddChild("Link").Sized(width, 52);
+    Text& label = Label(root, term, BodyStyle(21, tint), 0, 0);
     label.style.wraps = false;
     Node& line = label.GetNode().Stretched().AddChild("Line");
     line.Add<Underline>(label);

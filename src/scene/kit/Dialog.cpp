@@ -59,7 +59,8 @@ Dialog::Dialog(Node& canvas, const DialogLook& look)
       text(Paragraph(frame, look.text)),
       content(Column(frame)),
       buttons(Column(frame, 6)) {
-    if (look.celebrates) Confetti(root);
+    // From behind the sheet, where it hides no word.
+    if (look.celebrates) Confetti(root).GetNode().At(0, 170).MoveToBack();
 }
 
 ButtonParts Dialog::AddButton(const std::string& term, Action action, Tone tone, const std::string& icon) {

@@ -20,6 +20,36 @@ private:
     float margin;
 };
 
+// Shows how much of a list there is, and where in it the view stands.
+class ScrollThumb : public Component {
+public:
+    explicit ScrollThumb(const ScrollView& scrolled) : view(scrolled) {}
+
+private:
+    void LateUpdate() override {
+        constexpr float Margin = 12, Shortest = 44;
+        const float shown = view.GetNode().Size().y, all = view.content->Size().y, track = shown - 2 * Margin;
+        const bool scrolls = all > shown + Margin;
+        GetNode().Get<Image>()->SetEnabled(scrolls);
+        if (!scrolls) return;
+        const float length = std::max(Shortest, track * shown / all);
+        GetNode().Sized(7, length).At(-5, -Margin - (track - length) * Clamp01(1 - view.VerticalNormalizedPosition()));
+    }
+
+    const ScrollView& view;
+};
+
+class ShowWatcher : public Component {
+public:
+    explicit ShowWatcher(std::function<void(bool)> handler) : changed(std::move(handler)) {}
+
+private:
+    void OnEnable() override { changed(true); }
+    void OnDisable() override { changed(false); }
+
+    std::function<void(bool)> changed;
+};
+
 }
 
 Node& Blocker(Node& parent, std::string name) {
@@ -78,11 +108,19 @@ ScrollListParts ScrollList(Node& parent, float spacing, Insets padding) {
     Node& root = parent.AddChild("List").Stretched();
     auto& view = root.Add<ScrollView>();
     view.content = &Column(root, spacing, padding).AlongTop(0);
+
+    Node& thumb = root.AddChild("Thumb").Anchored(Anchor::TopRight);
+    thumb.Add<Image>(Sprite::Load("panel/rounded"), Color::Hex(0xd99a4e)).borderScale = 0.2f;
+    thumb.Add<ScrollThumb>(view);
     return {root, view, *view.content};
 }
 
 void ShrinkToFit(Node& node, float margin) {
     node.Add<Shrinker>(margin);
+}
+
+void OnShownChanged(Node& node, std::function<void(bool isShown)> handler) {
+    node.Add<ShowWatcher>(std::move(handler));
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -41,5 +42,7 @@ ScrollListParts ScrollList(Node& parent, float spacing = 10, Insets padding = {2
 
 // Scales a node down whenever it is higher than its parent less the margin.
 void ShrinkToFit(Node& node, float margin = 0);
+// The handler also runs while the scene is torn down, so it must hold other nodes by their handles.
+void OnShownChanged(Node& node, std::function<void(bool isShown)> handler);
 
 }

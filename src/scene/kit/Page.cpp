@@ -26,7 +26,9 @@ private:
 Node& AddBody(Node& root, const PageLook& look) {
     Backdrop(root);
     const float bottom = look.leavesRoomForBanner ? BannerHeight() : 0;
-    return SafeArea(root).AddChild("Body").Stretched({0, Page::HeaderHeight, 0, bottom});
+    Node& body = SafeArea(root).AddChild("Body").Stretched({0, Page::HeaderHeight, 0, bottom});
+    if (!look.hanging.empty()) Picture(body, look.hanging).GetNode().Anchored(Anchor::Top).At(0, 4);
+    return body;
 }
 
 Node& AddHeader(Node& safeArea) {

@@ -16,6 +16,8 @@ inline float BannerHeight() {
 struct PageLook {
     std::string title = {};
     bool leavesRoomForBanner = false;
+    // A sprite that hangs from the header, behind the body.
+    std::string hanging = {};
 };
 
 // A whole screen on a wall of dark planks. Text that lies directly on it wants an outlined or a cream style.

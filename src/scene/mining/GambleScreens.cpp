@@ -80,7 +80,8 @@ Node& BuildGambleGame(Node& canvas) {
     auto& game = root.Add<UIGambleMineGame>();
     Node& safeArea = kit::SafeArea(root);
 
-    kit::Dim(safeArea, "Shade", 0.5f).AlongTop(250, -70);
+    // It reaches up behind a notch, and down behind the timing bar.
+    safeArea.AddChild("Board").AlongTop(280, -70).Add<Image>(Sprite::Load("panel/header"), Color().Shaded(0.8f));
     AddCoins(safeArea, root, 56).Anchored(Anchor::TopLeft).At(22, -22);
     AddChunk(safeArea, 120).Anchored(Anchor::Top).At(0, -4);
     const auto quit = kit::IconButton(safeArea, "cross", BIND(game, UIGambleMineGame::ActionClose), kit::Tone::Close);

@@ -17,7 +17,7 @@ namespace {
 using namespace Tallowfen::UI;
 using kit::Tone;
 
-constexpr float SideButtonsTop = -90;
+constexpr float SideButtonsTop = -84;
 
 // A tall button of the bottom bar, with its icon breaking through the top.
 kit::ButtonParts BarButton(Node& row, const std::string& icon, const std::string& term, Action action, Tone tone) {
@@ -90,19 +90,19 @@ void AddButtonBar(Node& safeArea, UIMainscreen& screen, Text& workingText) {
 
 // Any more would cover the topmost mines, which no drag brings further down.
 void AddLeftButtons(Node& safeArea) {
-    Node& column = kit::Column(safeArea, 0).Sized(112, 0).Anchored(Anchor::TopLeft).At(0, SideButtonsTop + 4);
-    column.AddChild("WheelButtonHolder").Sized(96, 96);
+    Node& column = kit::Column(safeArea, 0).Sized(104, 0).Anchored(Anchor::TopLeft).At(0, SideButtonsTop);
+    column.AddChild("WheelButtonHolder").Sized(84, 80);
 
-    column.AddChild("SeasonButtonHolder").Sized(120, 120);
+    column.AddChild("SeasonButtonHolder").Sized(104, 108);
 }
 
 void AddPickaxeBadge(Node& column) {
-    auto& plate = kit::Picture(column, "panel/medal", 66, 76);
+    auto& plate = kit::Picture(column, "panel/medal", 58, 80);
     auto& badge = plate.GetNode().Add<UIPickaxe>();
     badge.imageBg = &plate;
-    badge.imagePickaxe = &kit::Picture(plate.GetNode(), "", 48, 48);
-    badge.textPickaxeAmount = &kit::Label(plate.GetNode(), "", kit::OutlinedStyle(22), 80, 30);
-    badge.textPickaxeAmount->GetNode().At(0, -30);
+    badge.imagePickaxe = &kit::Picture(plate.GetNode(), "", 42, 42);
+    badge.textPickaxeAmount = &kit::Label(plate.GetNode(), "", kit::OutlinedStyle(20), 64, 30);
+    badge.textPickaxeAmount->GetNode().At(0, -27);
 }
 
 void AddSaleBanner(Node& safeArea, UIMainscreen& screen) {
@@ -117,11 +117,13 @@ void AddSaleBanner(Node& safeArea, UIMainscreen& screen) {
 }
 
 void AddRightButtons(Node& safeArea, UIMainscreen& screen) {
-    Node& column = kit::Column(safeArea, 6).Sized(78, 0).Anchored(Anchor::TopRight).At(0, SideButtonsTop);
-    screen.soundOnButton = &kit::IconButton(column, "sound_on", BIND(screen, UIMainscreen::ActionOnSoundOnTapped)).root;
-    screen.soundOffButton =
-        &kit::IconButton(column, "sound_off", BIND(screen, UIMainscreen::ActionOnSoundOffTapped), Tone::Off).root;
-    kit::IconButton(column, "support", BIND(screen, UIMainscreen::ActionOpenSupport));
+    Node& column = kit::Column(safeArea, 4).Sized(68, 0).Anchored(Anchor::TopRight).At(0, SideButtonsTop);
+    const auto addSmall = [&](const char* icon, Action action, Tone tone = Tone::Wood) {
+        return &kit::IconButton(column, icon, std::move(action), tone, 50).root;
+    };
+    screen.soundOnButton = addSmall("sound_on", BIND(screen, UIMainscreen::ActionOnSoundOnTapped));
+    screen.soundOffButton = addSmall("sound_off", BIND(screen, UIMainscreen::ActionOnSoundOffTapped), Tone::Off);
+    addSmall("support", BIND(screen, UIMainscreen::ActionOpenSupport));
     kit::IconButton(column, "gift", BIND(screen, UIMainscreen::ActionOpenDailyReward), Tone::Go)
         .label.SetTerm("Main.DailyReward");
     AddPickaxeBadge(column);
@@ -133,10 +135,11 @@ Node& BuildMainScreen(Node& canvas) {
     Node& root = canvas.AddChild("MainScreen").Stretched();
     auto& screen = root.Add<UIMainscreen>();
     Node& safeArea = kit::SafeArea(root);
-    AddLeftButtons(safeArea);
-    AddRightButtons(safeArea, screen);
-    AddSaleBanner(safeArea, screen);
-    AddButtonBar(safeArea, screen, BuildTopBar(safeArea));
+    Node& buttons = safeArea.AddChild("Buttons").Stretched();
+    AddLeftButtons(buttons);
+    AddRightButtons(buttons, screen);
+    AddSaleBanner(buttons, screen);
+    AddButtonBar(buttons, screen, BuildTopBar(safeArea));
     return root;
 }
 

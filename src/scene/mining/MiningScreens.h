@@ -9,7 +9,8 @@ void BuildMineField(Node& map);
 
 // The main screen's bottom bar reaches this far up from the safe area's edge.
 inline constexpr float ButtonBarHeight = 124;
-// Other features put their buttons into its nodes "WheelButtonHolder" (96 square) and "SeasonButtonHolder" (120).
+// Other features put their buttons into its nodes "WheelButtonHolder" and "SeasonButtonHolder". All but the
+// counters lies below its node "Buttons".
 Node& BuildMainScreen(Node& canvas);
 // The counters and the gold bar. It gives the text for the working miners, which the miner button fills.
 Text& BuildTopBar(Node& safeArea);

@@ -19,13 +19,26 @@ void AddPrices(Node& row, UIShopEntry& entry) {
     buy.root.Anchored(Anchor::Right).At(-14, 0);
     buy.label.GetNode().SetActive(false);
 
-    Node& prices = kit::Column(buy.root, -6).Sized(116, 0).At(0, 6);
+    Node& prices = kit::Column(buy.root, -2).Sized(116, 0).At(0, 6);
     entry.textItemPrice = &kit::Heading(prices, "", buy.label.style);
     entry.salePriceText = &kit::Heading(prices, "", buy.label.style);
     entry.textItemPrice->style.size = entry.salePriceText->style.size = 26;
     entry.salePriceText->color = kit::color::Gold;
-    entry.strokeImage = &entry.textItemPrice->GetNode().AddChild("Stroke").Sized(88, 4).Rotated(0, 0, 8);
+    entry.strokeImage = &entry.textItemPrice->GetNode().AddChild("Stroke").Sized(84, 3).Rotated(0, 0, 10);
     entry.strokeImage->Add<Image>(kit::color::Red);
+}
+
+// Wares on a board along the bottom. A low screen has no room for them.
+void AddCounter(Node& body) {
+    if (Canvas::Size().y < 900) return;
+    Node& counter = body.AddChild("Counter").AlongBottom(44);
+    const auto stand = [&](const char* path, float x, float width, float sunk) -> Node& {
+        return kit::Picture(counter, path, width, width * 0.8f).GetNode().Anchored(Anchor::Bottom).At(x, 44 - sunk);
+    };
+    stand("picture/gold_heap", -175, 190, 24);
+    stand("picture/chest_open", 170, 190, 22);
+    kit::Glow(stand("picture/lantern", 0, 160, 6), 240, kit::color::Gold.WithAlpha(0.45f));
+    counter.AddChild("Board").Stretched({0, -8, 0, -122}).Add<Image>(Sprite::Load("panel/footer"));
 }
 
 }
@@ -46,14 +59,17 @@ void BuildShopEntry(Node& root) {
 }
 
 Node& BuildShop(Node& canvas) {
-    auto page = kit::Page(canvas, {.title = "Shop.Title"});
+    auto page = kit::Page(canvas, {.title = "Shop.Title", .hanging = "panel/awning"});
     auto& shop = page.root.Add<UIShop>();
     Node& back = page.AddBack(BIND(shop, UIShop::ActionClose)).root;
     shop.tutorialArrowShop = &BuildTutorialPointer(back, 180).At(0, -80);
 
-    Node& column = kit::ScrollList(page.body, 14).content;
-    kit::Box(column, 0, 118);
-    kit::SpeechBubble(column, "", "Shop.Desc", "wink").title.GetNode().SetActive(false);
+    AddCounter(page.body);
+
+    const auto list = kit::ScrollList(page.body, 10, {22, 10, 22, 10});
+    list.root.Stretched({.top = 80});
+    Node& column = list.content;
+    kit::Heading(column, "Shop.Desc", kit::OutlinedStyle(24, kit::color::Cream));
     shop.shopContent = &kit::Column(column, 10);
     shop.shopEntryPrefab = BuildShopEntry;
     return page.root;

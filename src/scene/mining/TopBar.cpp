@@ -16,16 +16,19 @@ constexpr float BarHeight = 88;
 
 kit::AmountParts AddCounter(Node& bar, const std::string& icon, float x, float width) {
     const auto counter = kit::Counter(bar, icon, width, 46);
-    counter.root.Anchored(Anchor::Bottom).At(x, 32);
+    counter.root.Anchored(Anchor::Bottom).At(x, 34);
     return counter;
 }
 
 void AddGoldBar(Node& safeArea) {
-    const auto bar = kit::ProgressBar(safeArea, 230, 30);
-    bar.root.Anchored(Anchor::Top).At(0, -BarHeight - 4);
-    kit::Icon(bar.root, "gold", 44).GetNode().At(-115, 2);
-    kit::Icon(bar.root, "payout", 46).GetNode().At(115, 2);
-    auto& progress = bar.root.Add<UIGoldProgress>();
+    // It rides on the board's edge, which leaves the mine's entrance in the open.
+    Node& plaque = kit::Panel(safeArea, kit::Surface::Wood, 300, 46).Anchored(Anchor::Top).At(0, 28 - BarHeight);
+    plaque.Get<Image>()->borderScale = 0.55f;
+    const auto bar = kit::ProgressBar(plaque, 240, 28);
+    bar.root.At(0, 2);
+    kit::Icon(bar.root, "gold", 36).GetNode().At(-122, 1);
+    kit::Icon(bar.root, "payout", 36).GetNode().At(122, 1);
+    auto& progress = plaque.Add<UIGoldProgress>();
     progress.progressFillImage = &bar.fill;
     progress.progressText = &bar.label;
 }

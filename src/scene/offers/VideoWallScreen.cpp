@@ -27,11 +27,20 @@ UIVideoEntry& BuildEntry(Node& row, int position) {
     entry.button = &kit::Tappable(tile, BIND(entry, UIVideoEntry::ActionShowVideo));
     entry.button->rowKey = std::to_string(position);
     entry.button->dullsWhenOff = false;
-    entry.videoImage = &kit::Picture(tile, "picture/video", 135, 108);
-    entry.videoImage->GetNode().At(0, 3);
-    Text& number = kit::Label(tile, "", kit::HeadingStyle(26, kit::color::FadedInk), 30, 34);
+
+    constexpr std::array<std::pair<const char*, Color>, 4> Stills{{{"picture/gold_heap", Color::Hex(0x6cc4f5)},
+                                                                   {"picture/gift", Color::Hex(0x9ad95f)},
+                                                                   {"picture/trophy", Color::Hex(0xbb93f2)},
+                                                                   {"picture/chest", Color::Hex(0xffb86b)}}};
+    const auto& [picture, tint] = Stills.at(std::size_t(position) % Stills.size());
+    tile.AddChild("Screen").Stretched({9, 9, 9, 17}).Add<Image>(Sprite::Load("panel/rounded"), tint);
+    entry.videoImage = &kit::Picture(tile, picture, 120, 96);
+    entry.videoImage->GetNode().At(0, 4);
+    Node& play = kit::Picture(tile, "button/round_red", 46, 46).GetNode().Anchored(Anchor::BottomRight).At(-13, 19);
+    kit::Icon(play, "play", 28).GetNode().At(1, 2);
+    Text& number = kit::Label(tile, "", kit::OutlinedStyle(28), 30, 36);
     number.SetText(std::to_string(position + 1));
-    number.GetNode().Anchored(Anchor::TopLeft).At(8, -8);
+    number.GetNode().Anchored(Anchor::TopLeft).At(13, -11);
     entry.checkMark = &kit::Icon(tile, "check_green", 92).GetNode();
     return entry;
 }
@@ -77,7 +86,7 @@ Node& BuildVideoWall(Node& canvas) {
     wall.completedPanel = &BuildSheet(stage, "Completed", "picture/chest_open");
     wall.completedScreenCoinsReward = &kit::Amount(*wall.completedPanel, "coin", 52).value;
     kit::TextButton(*wall.completedPanel, "VideoWall.Done", close);
-    kit::Confetti(*wall.completedPanel);
+    kit::Confetti(*wall.completedPanel).GetNode().At(0, 140);
     return page.root;
 }
 

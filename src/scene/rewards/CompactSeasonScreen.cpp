@@ -8,7 +8,7 @@ using namespace kit;
 using Tallowfen::UI::UISeasonChallenge;
 
 Node& BuildCompactSeasonScreen(Node& canvas) {
-    auto page = Page(canvas, {.title = "SeasonChallenge.Title"});
+    auto page = Page(canvas, {.title = "SeasonChallenge.Title", .hanging = "panel/bunting"});
     auto& season = page.root.Add<UISeasonChallenge>();
     page.AddBack(BIND(season, UISeasonChallenge::ActionClose));
     Node& column = CentredColumn(page.body);

@@ -10,7 +10,7 @@ using namespace kit;
 using namespace Tallowfen::UI;
 
 Node& BuildInviteScreen(Node& canvas) {
-    auto page = Page(canvas, {.title = "FriendsInvite.Title"});
+    auto page = Page(canvas, {.title = "FriendsInvite.Title", .hanging = "panel/bunting"});
     auto& invite = page.root.Add<UIFriendsInvite>();
     page.AddBack(BIND(invite, UIFriendsInvite::ActionOnBackButtonTapped));
     IconButton(page.header, "question", BIND(invite, UIFriendsInvite::ActionOnQuestionTapped))

@@ -56,7 +56,7 @@ void BuildJoinPage(Node& page, UIWeeklyRaffle& raffle) {
     raffle.buttonJoinRaffle = &join.button.button;
     raffle.buttonJoinCanvasGroup = &join.button.root.Add<CanvasGroup>();
     raffle.buttonJoinGlow = &join.glow;
-    raffle.infoPageOne = &Paragraph(sheet, "", BodyStyle(16, color::FadedInk));
+    raffle.infoPageOne = &Paragraph(sheet, "", BodyStyle(17, color::FadedInk));
 }
 
 void BuildStatusPage(Node& page, UIWeeklyRaffle& raffle) {
@@ -113,7 +113,7 @@ void BuildWinnerPage(Node& page, UIWeeklyRaffle&) {
     Heading(sheet, "SeasonChallenge.Winner.Title", HeadingStyle(34, color::Red));
     Paragraph(sheet, "SeasonChallenge.Winner.Desc");
     WinnerPlate(sheet).GetNode().Add<UIRaffleWinnerNameLabel>();
-    Confetti(page);
+    Confetti(page).GetNode().At(0, 170).MoveToBack();
 }
 
 Node& BuildWinnerOverlay(Node& screen, UIWeeklyRaffle& raffle) {
@@ -156,6 +156,7 @@ Node& BuildRaffleScreen(Node& canvas) {
     const auto addPage = [&](void (*build)(Node&, UIWeeklyRaffle&)) {
         Node& page = area.AddChild("Page").Stretched({0, Page::HeaderHeight, 0, 0});
         page.SetActive(false);
+        if (build != BuildTicketsPage) kit::Picture(page, "panel/bunting").GetNode().Anchored(Anchor::Top).At(0, 4);
         build(page, raffle);
         return &page;
     };

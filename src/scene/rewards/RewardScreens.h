@@ -2,6 +2,10 @@
 
 #include "engine/Forward.h"
 
+namespace Tallowfen::UI {
+class UIController;
+}
+
 namespace scene {
 
 // These go into the holders that the main screen keeps for them.
@@ -11,7 +15,7 @@ Node& BuildSeasonButton(Node& parent);
 Node& BuildPayoutScreen(Node& canvas);
 Node& BuildSafeActivatedDialog(Node& canvas);
 
-Node& BuildWheelScreen(Node& canvas);
+Node& BuildWheelScreen(Node& canvas, Tallowfen::UI::UIController& ui);
 Node& BuildWheelExitDialog(Node& canvas);
 Node& BuildDailyRewardDialog(Node& canvas);
 

@@ -24,7 +24,7 @@ void AddRewards(GameScene& game) {
     auto& ui = game.ui;
     ui.panelPayOut = &BuildPayoutScreen(game.canvas);
     ui.panelSafeActivated = &BuildSafeActivatedDialog(game.canvas);
-    ui.panelWheelOfFortune = &BuildWheelScreen(game.canvas);
+    ui.panelWheelOfFortune = &BuildWheelScreen(game.canvas, ui);
     ui.panelWheelOfFortuneExit = &BuildWheelExitDialog(game.canvas);
     ui.panelDailyReward = &BuildDailyRewardDialog(game.canvas);
     ui.panelSeasonChallenge =

@@ -8,23 +8,23 @@ using namespace kit;
 using Tallowfen::UI::UISeasonChallengeButton;
 
 Node& BuildSeasonButton(Node& parent) {
-    Node& root = parent.AddChild("SeasonButton").Sized(120, 120);
+    Node& root = parent.AddChild("SeasonButton").Stretched();
     auto& season = root.Add<UISeasonChallengeButton>();
 
     Node& button = root.AddChild("Button").Stretched();
     Tappable(button, BIND(season, UISeasonChallengeButton::ActionOpenSeasonChallenge));
     season.button = &button;
 
-    Node& face = kit::Picture(button, "button/round_gold", 78, 78).GetNode().At(0, 20);
-    season.ticket = &Icon(face, "ticket", 58).GetNode().At(0, 6);
+    Node& face = kit::Picture(button, "button/round_gold", 68, 68).GetNode().At(0, 18);
+    season.ticket = &Icon(face, "ticket", 50).GetNode().At(0, 6);
 
-    const auto bar = ProgressBar(button, 102, 26, Tone::Go);
-    bar.root.At(0, -19);
+    const auto bar = ProgressBar(button, 98, 24, Tone::Go);
+    bar.root.At(0, -17);
     bar.label.GetNode().Stretched({5, 0, 5, 1});
     season.nextTicketProgressImage = &bar.fill;
     season.nextTicketProgressText = &bar.label;
     season.timerText =
-        &Label(Panel(button, Surface::Dark, 96, 24).At(0, -43), "", HeadingStyle(16, color::Cream), 84, 22);
+        &Label(Panel(button, Surface::Dark, 92, 22).At(0, -39), "", HeadingStyle(15, color::Cream), 82, 22);
     return root;
 }
 

@@ -87,6 +87,22 @@ void AddSpinButtons(Node& stage, UIWheelOfFortune& wheel) {
     wheel.buttonBySpinCurrencyImage->GetNode().Anchored(Anchor::Right).At(-22, 5);
 }
 
+// The main screen comes up between this and the wheel while the prize flies. Only its counters are wanted then, and
+// they are wanted undimmed.
+void AddFairground(Node& canvas, Node& screen, Tallowfen::UI::UIController& ui) {
+    Node& fairground = canvas.AddChild("Fairground").Stretched();
+    Backdrop(fairground, "wheel/backdrop");
+    fairground.SetActive(false);
+    OnShownChanged(screen, [node = Handle(fairground)](bool isShown) {
+        if (node) node->SetActive(isShown);
+    });
+    for (Node* unwanted : {ui.panelMainscreen->Find("Buttons"), ui.overlayShowOnlyButtonBar, ui.darkBackground}) {
+        OnShownChanged(screen, [group = Handle(unwanted->Add<CanvasGroup>())](bool isShown) {
+            if (group) group->alpha = isShown ? 0 : 1;
+        });
+    }
+}
+
 void AddRewardShow(Node& stage, UIWheelOfFortune& wheel) {
     Node& won = stage.AddChild("Won");
     Rays(won, 460);
@@ -105,11 +121,13 @@ void AddRewardShow(Node& stage, UIWheelOfFortune& wheel) {
 
 }
 
-Node& BuildWheelScreen(Node& canvas) {
+Node& BuildWheelScreen(Node& canvas, Tallowfen::UI::UIController& ui) {
     Node& root = Blocker(canvas, "WheelOfFortune");
     auto& wheel = root.Add<UIWheelOfFortune>();
     wheel.coinRewardSprite = Sprite::Load("icon/coin");
     wheel.goldRewardSprite = Sprite::Load("icon/gold");
+
+    AddFairground(canvas, root, ui);
 
     Node& area = SafeArea(root);
     wheel.adPlaceHolder = &Panel(area, Surface::Dark, 300, BannerHeight()).Anchored(Anchor::Bottom);

@@ -13,9 +13,9 @@ Node& BuildLoadingScreen(Node& canvas) {
     kit::Label(logo, "Game.Name", kit::OutlinedStyle(72, kit::color::Gold), 380, 90).GetNode().At(0, -55);
     kit::Sparkles(logo, 400, 200);
 
-    const auto bar = kit::ProgressBar(root, 400, 40);
+    const auto bar = kit::ProgressBar(root, 440, 44);
     bar.root.Anchored(Anchor::Bottom).At(0, 44);
-    kit::Label(bar.root, "Loading.Text", kit::OutlinedStyle(26), 460, 36).GetNode().At(0, 40);
+    bar.label.SetTerm("Loading.Text");
     root.Add<Tallowfen::UI::UILoading>().fillImage = &bar.fill;
     return root;
 }

@@ -13,7 +13,7 @@ Node& BuildPrivacyPolicy(Node& canvas) {
     auto& policy = dialog.root.Add<UIPrivacyPolicy>();
 
     Node& sheet = kit::Panel(dialog.content, kit::Surface::Inset, 0, 330);
-    const auto list = kit::ScrollList(sheet.AddChild("View").Stretched({0, 6, 0, 6}), 0, {18, 10, 18, 12});
+    const auto list = kit::ScrollList(sheet.AddChild("View").Stretched({0, 6, 0, 6}), 0, {18, 10, 22, 12});
     policy.textContent = &kit::Paragraph(list.content, "PrivacyPolicy.Text", kit::LeftAligned(kit::BodyStyle(18)));
 
     dialog.AddButton("PrivacyPolicy.Accept", BIND(policy, UIPrivacyPolicy::ActionAccept));

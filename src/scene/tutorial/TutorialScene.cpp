@@ -30,6 +30,11 @@ Image& AddForeman(Node& parent, float height) {
     return foreman;
 }
 
+// A step says where the foreman stands, but only the bubble knows how high it is: he always looks over its edge.
+class RestsOnOrigin : public Component {
+    void LateUpdate() override { GetNode().position.y = 0; }
+};
+
 // It reaches past the screen however its dialog is moved.
 Button& AddTapArea(Node& parent, Action action) {
     auto& button = kit::Tappable(parent.AddChild("TapArea").Stretched({0, -500, 0, -500}), std::move(action));
@@ -48,18 +53,20 @@ Node& BuildStepDialog(Node& canvas) {
     // On a low screen the dialog shrinks, which keeps it clear of the tutorial's mines.
     Node& stage = kit::SafeArea(root).AddChild("Stage").Sized(540, 950).Anchored(Anchor::Bottom).At(0, 6);
     kit::ShrinkToFit(stage);
-    Node& moved = kit::Column(stage).Sized(510, 0).Anchored(Anchor::Bottom);
+    Node& moved = kit::Column(stage).Sized(520, 0).Anchored(Anchor::Bottom);
     moved.Add<UIPopupTween>();
     dialog.objectMove = &moved;
-    Node& foremanOrigin = moved.AddChild("ForemanOrigin").Anchored(Anchor::TopRight).At(70, -150);
+    Node& foremanOrigin = moved.AddChild("ForemanOrigin").Anchored(Anchor::TopRight).At(70, -14);
     foremanOrigin.ignoresLayout = true;
-    dialog.minerForemanImage = &AddForeman(foremanOrigin, 270);
+    dialog.minerForemanImage = &AddForeman(foremanOrigin, 210);
+    dialog.minerForemanImage->GetNode().pivot = Anchor::Bottom;
+    dialog.minerForemanImage->GetNode().Add<RestsOnOrigin>();
 
-    Node& bubble = kit::PanelColumn(moved, kit::Surface::Bubble, 6, 16);
+    Node& bubble = kit::PanelColumn(moved, kit::Surface::Bubble, 6, 22);
     kit::Tappable(bubble, tap).pressedScale = 0.98f;
     dialog.titleText = &kit::Heading(bubble, "", kit::HeadingStyle(30, kit::color::Red));
-    dialog.descriptionText = &kit::Paragraph(bubble, "");
-    const auto button = kit::TextButton(bubble, "", tap, {.width = 230, .height = 56});
+    dialog.descriptionText = &kit::Paragraph(bubble, "", kit::BodyStyle(23));
+    const auto button = kit::TextButton(bubble, "", tap, {.width = 240, .height = 60});
     dialog.buttonText = &button.label;
     return root;
 }
@@ -73,8 +80,8 @@ Node& BuildToolTip(Node& canvas) {
     tip.background = &kit::Dim(root);
     tip.button = &AddTapArea(root, tap);
 
-    Node& box = kit::PanelColumn(kit::SafeArea(root), kit::Surface::Bubble, 4, 18);
-    box.Sized(420, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
+    Node& box = kit::PanelColumn(kit::SafeArea(root), kit::Surface::Bubble, 4, 24);
+    box.Sized(440, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
     kit::Tappable(box, tap).pressedScale = 0.98f;
     tip.moveRectTransform = &box;
     tip.titleText = &kit::Heading(box, "", kit::HeadingStyle(28, kit::color::Red));
@@ -120,10 +127,10 @@ Node& BuildDynamicDialog(Node& canvas) {
 
     Node& box = kit::Panel(root, kit::Surface::Bubble, 510, 240);
     dialog.content = &box;
-    dialog.titleText = &kit::Label(box, "", kit::HeadingStyle(30, kit::color::Red), 0, 0);
-    dialog.titleText->GetNode().AlongTop(40, 12, 20);
-    dialog.descriptionText = &kit::Label(box, "", kit::BodyStyle(25), 0, 0);
-    dialog.descriptionText->GetNode().Stretched({22, 52, 22, 78});
+    dialog.titleText = &kit::Label(box, "", kit::HeadingStyle(32, kit::color::Red), 0, 0);
+    dialog.titleText->GetNode().AlongTop(42, 16, 24);
+    dialog.descriptionText = &kit::Label(box, "", kit::BodyStyle(26), 0, 0);
+    dialog.descriptionText->GetNode().Stretched({28, 56, 28, 76});
     AddDynamicButtons(box, dialog, close);
     dialog.tutorialArrow = &BuildTutorialPointer(root);
     return root;
@@ -132,8 +139,8 @@ Node& BuildDynamicDialog(Node& canvas) {
 void AddHint(Node& mainScreen) {
     Node& holder = kit::SafeArea(mainScreen);
     auto& hint = holder.Add<UITutorialHint>();
-    Node& bubble = kit::PanelColumn(holder, kit::Surface::Bubble, 0, 14);
-    bubble.Sized(480, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
+    Node& bubble = kit::PanelColumn(holder, kit::Surface::Bubble, 0, 20);
+    bubble.Sized(490, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
     bubble.SetActive(false);
     hint.hintObjects = &bubble;
     hint.hintText = &kit::Heading(bubble, "", kit::HeadingStyle(26));
