@@ -3,6 +3,7 @@
 #include "Sound/AudioLocator.h"
 #include "Sound/PlaySoundOnAnimatorState.h"
 #include "Sound/PlaySoundOnEnable.h"
+#include "core/SaveController.h"
 #include "engine/audio/AudioSource.h"
 #include "support/GameTest.h"
 #include "ui/UIController.h"
@@ -65,6 +66,17 @@ TEST_F(Sound, OnlyThePlayerLiftsThePlayersMute) {
     EXPECT_LT(HearOnceSettled(), Silent);
     Service().SetMuteState(false, true);
     EXPECT_GT(HearOnceSettled(), Audible);
+}
+
+TEST_F(Sound, AMutedPlayerHearsNothingWhileTheGameStarts) {
+    Service().SetMuteState(true, true);
+    game->Pause();
+    Launch();
+    game->SetOnline(false);
+    EXPECT_LT(Hear(2), Silent);
+    game->SetOnline(true);
+    WaitUntil([] { return SaveController::Instance->SavegameLoaded(); });
+    EXPECT_LT(Hear(2), Silent);
 }
 
 TEST_F(Sound, EverySoundIsHeardAndSoIsAButton) {

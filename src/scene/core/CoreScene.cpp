@@ -16,9 +16,12 @@ namespace {
 
 using namespace Tallowfen;
 
-// Starts its source as soon as the game runs.
-class PlayOnStart : public Component {
-    void OnStart() override { GetNode().Get<AudioSource>()->Play(); }
+// Starts its source once the save has told whether the player wants any sound.
+class PlayWhenLoaded : public Component {
+    void OnEnable() override {
+        ListenWhileEnabled(SaveController::OnSaveGameLoaded, &PlayWhenLoaded::HandleOnSaveGameLoaded);
+    }
+    void HandleOnSaveGameLoaded() { GetNode().Get<AudioSource>()->Play(); }
 };
 
 void AddSound(Node& node) {
@@ -52,7 +55,7 @@ void AddSound(Node& node) {
     audio.musicMainAudioSource = addSource(mainMusic);
     audio.musicMainAudioSource->clip = AudioClip::Load("Music/MainTheme");
     audio.musicMainAudioSource->loop = true;
-    audio.musicMainAudioSource->GetNode().Add<PlayOnStart>();
+    audio.musicMainAudioSource->GetNode().Add<PlayWhenLoaded>();
 }
 
 }
