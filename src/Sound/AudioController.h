@@ -120,13 +120,16 @@ private:
     static void WarnOfMissingClip(const SoundEffect& soundEffect);
 
     std::shared_ptr<AudioClip> LoadAudioClip(SoundId soundId);
+    // Past the cache; null when the row's path holds no sound.
+    static std::shared_ptr<AudioClip> LoadAudioClipFromResources(const SoundEffect& soundEffect);
     SoundId GetLongestNotPlayedSoundId() const;
     void AddAudioClipToCache(SoundId soundId, std::shared_ptr<AudioClip> clip);
     void RemoveAudioClipFromCache(SoundId soundId);
     void PreCacheAudioClips();
 
     Routine BlendMusicVolume(GameMusic musicToEnable);
-    Routine BlendAudioSourcesInOut(AudioSource* fadeOut, AudioSource* fadeIn, float targetVolume, float speed);
+    Routine BlendAudioSourcesInOut(AudioSource* fadeOut, AudioSource* fadeIn, bool destroyFadedOut,
+                                   const SoundEffect* soundEffect, float speed);
     Routine Blend(float speed, std::function<void(float fadedIn, float fadedOut)> apply) const;
 
     std::map<SoundId, SoundEffect> soundEffectDict;

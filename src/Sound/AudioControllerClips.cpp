@@ -10,7 +10,7 @@ std::shared_ptr<AudioClip> AudioController::LoadAudioClip(SoundId soundId) {
     }
     const SoundEffect* row = FindRowToPlay(soundId);
     if (!row) return nullptr;
-    auto clip = AudioClip::Load(row->Path);
+    auto clip = LoadAudioClipFromResources(*row);
     if (!clip) WarnOfMissingClip(*row);
     if (!clip || !useAudioClipCache) return clip;
 
@@ -23,6 +23,10 @@ std::shared_ptr<AudioClip> AudioController::LoadAudioClip(SoundId soundId) {
     }
     AddAudioClipToCache(soundId, clip);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioController::LoadAudioClipFromResources(const SoundEffect& soundEffect) {
+    return AudioClip::Load(soundEffect.Path);
 }
 
 SoundId AudioController::GetLongestNotPlayedSoundId() const {
@@ -58,7 +62,7 @@ void AudioController::PreCacheAudioClips() {
     for (const SoundEffectGroup& group : soundEffectGroups) {
         for (const SoundEffect& row : group.Sounds) {
             if (!row.PreCacheSound) continue;
-            if (auto clip = AudioClip::Load(row.Path)) {
+            if (auto clip = LoadAudioClipFromResources(row)) {
                 AddAudioClipToCache(static_cast<SoundId>(row.UniqueSoundId), std::move(clip));
             } else {
                 DebugController::LogWarning(

@@ -65,7 +65,7 @@ Routine AudioController::Blend(float speed, std::function<void(float fadedIn, fl
 void AudioController::SwitchMusicClipAndPlay(SoundId soundId, GameMusic /*battleTheme*/) {
     const SoundEffect* row = FindRowToPlay(soundId);
     if (!row || !musicMainAudioSource) return;
-    const auto clip = AudioClip::Load(row->Path);
+    const auto clip = LoadAudioClipFromResources(*row);
     if (!clip) {
         DebugController::LogWarning(fmt::format("Unable to play sound with id {}, clip at path '{}' not found!",
                                                 row->UniqueSoundId, row->Path));
@@ -77,15 +77,21 @@ void AudioController::SwitchMusicClipAndPlay(SoundId soundId, GameMusic /*battle
 }
 
 void AudioController::SmoothlySwitchMusicAudioClipOnSource(SoundId soundId, float overrideBlendSpeed) {
-    const auto refuse = [soundId](const std::string& reason) {
-        DebugController::LogWarning(fmt::format("Unable to switch to clip '{}', {}!", NameOf(soundId), reason));
-    };
     const SoundEffect* row = GetSoundEffectFromDict(soundId);
-    if (!row) return refuse("SoundEffect is unknown");
+    if (!row) {
+        return DebugController::LogWarning(
+            fmt::format("Unable to switch to clip '{}', SoundEffect is unknown!", NameOf(soundId)));
+    }
     AudioSource* source = GetAudioSource(row->Type);
-    if (!source) return refuse(fmt::format("no AudioSource of type '{}' found", NameOf(row->Type)));
-    const auto clip = AudioClip::Load(row->Path);
-    if (!clip) return refuse(fmt::format("no AudioClip could be loaded at path '{}'", row->Path));
+    if (!source) {
+        return DebugController::LogWarning(fmt::format(
+            "Unable to switch to clip '{}', no AudioSource of type '{}' found!", NameOf(soundId), NameOf(row->Type)));
+    }
+    const auto clip = LoadAudioClipFromResources(*row);
+    if (!clip) {
+        return DebugController::LogWarning(fmt::format(
+            "Unable to switch to clip '{}', no AudioClip could be loaded at path '{}'!", NameOf(soundId), row->Path));
+    }
 
     if (!source->IsPlaying()) return Restart(*source, clip);
     if (source->clip == clip) return;
@@ -94,18 +100,18 @@ void AudioController::SmoothlySwitchMusicAudioClipOnSource(SoundId soundId, floa
     source->volume = 0;
     source->pitch = 1;
     Restart(*source, clip);
-    StartRoutine(BlendAudioSourcesInOut(&fading, source, row->VolumeScale,
-                                        overrideBlendSpeed > 0 ? overrideBlendSpeed : blendSpeed));
+    StartRoutine(BlendAudioSourcesInOut(&fading, source, true, row, overrideBlendSpeed));
 }
 
-Routine AudioController::BlendAudioSourcesInOut(AudioSource* fadeOut, AudioSource* fadeIn, float targetVolume,
-                                                float speed) {
+Routine AudioController::BlendAudioSourcesInOut(AudioSource* fadeOut, AudioSource* fadeIn, bool destroyFadedOut,
+                                                const SoundEffect* soundEffect, float speed) {
     const float inFrom = fadeIn->volume, outFrom = fadeOut->volume;
-    co_await Blend(speed, [&](float fadedIn, float fadedOut) {
-        fadeIn->volume = Lerp(inFrom, targetVolume, fadedIn);
+    // At a speed of 0 the blend would never end.
+    co_await Blend(speed > 0 ? speed : blendSpeed, [&](float fadedIn, float fadedOut) {
+        fadeIn->volume = Lerp(inFrom, soundEffect->VolumeScale, fadedIn);
         fadeOut->volume = Lerp(outFrom, 0.0f, fadedOut);
     });
-    fadeOut->GetNode().Destroy();
+    if (destroyFadedOut) fadeOut->GetNode().Destroy();
 }
 
 void AudioController::SetMusicHighPassFreq(float herz) {

@@ -20,7 +20,7 @@ constexpr const char* Closing = ");\n";
 }
 
 bool WriteSoundIds::WriteSoundIdEnums(const std::vector<SoundEffectGroup>* soundEffectGroups,
-                                      const std::filesystem::path& sourceFolder) {
+                                      const std::filesystem::path& assetFolder) {
     if (!soundEffectGroups) {
         Log::Warning("Unable to write SoundId-Enums, given Sound-List is null!");
         return false;
@@ -36,7 +36,7 @@ bool WriteSoundIds::WriteSoundIdEnums(const std::vector<SoundEffectGroup>* sound
             }
         }
     }
-    const std::filesystem::path file = sourceFolder / FileLocationInAssets / "SoundIds.h";
+    const std::filesystem::path file = assetFolder.string() + FileLocationInAssets + "SoundIds.h";
     if (WriteFile(file, Opening + Join(members, ",\n") + (members.empty() ? "" : "\n") + Closing)) return true;
     Log::Warning("Unable to write " + file.string());
     return false;

@@ -12,12 +12,11 @@ namespace Tallowfen {
 // Writes the SoundId enumeration from a sound table. Names go into the file unchecked; the compiler will object.
 class WriteSoundIds {
 public:
-    // Below the folder of the sources.
-    static constexpr const char* FileLocationInAssets = "Sound/";
+    static constexpr const char* FileLocationInAssets = "/Scripts/Sound/";
 
     // Replaces the file. False, with a warning, without a table or when the file cannot be written.
     static bool WriteSoundIdEnums(const std::vector<SoundEffectGroup>* soundEffectGroups,
-                                  const std::filesystem::path& sourceFolder);
+                                  const std::filesystem::path& assetFolder);
     // "fairy.fly by_01" gives "FairyFlyBy01".
     static std::string FormatEnumName(std::string_view enumName);
 };

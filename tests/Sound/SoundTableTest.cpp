@@ -48,7 +48,8 @@ TEST(SoundTable, TheGeneratedIdsAreCurrent) {
     std::string members;
     for (const EnumEntry& entry : EnumEntries<SoundId>())
         members += fmt::format(",\n\t{} = {}", entry.name, entry.value);
-    EXPECT_THAT(ReadFile(folder.path / "Sound/SoundIds.h").value(), EndsWith("NAMED_ENUM(SoundId" + members + "\n);\n"))
+    EXPECT_THAT(ReadFile(folder.path / "Scripts/Sound/SoundIds.h").value(),
+                EndsWith("NAMED_ENUM(SoundId" + members + "\n);\n"))
         << "Build the target sound-ids.";
 }
 

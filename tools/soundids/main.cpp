@@ -24,7 +24,7 @@ void ReportNewIds(const std::vector<SoundEffectGroup>& mended) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "Usage: tallowfen-soundids SOURCE_FOLDER\nWrites Sound/SoundIds.h there from the sound table.\n";
+        std::cerr << "Usage: tallowfen-soundids FOLDER\nWrites Scripts/Sound/SoundIds.h there from the sound table.\n";
         return 2;
     }
     AudioController audio;
