@@ -18,7 +18,7 @@ using UI::UIController;
 
 constexpr const char* PrivacyPolicyKey = "AgreedPrivacyPolicyVersion";
 constexpr int NeverAgreed = -1;
-constexpr float ShortPause = 0.1f, StagePause = 0.25f;
+constexpr float StagePause = 0.25f;
 constexpr double RegistrationPatience = 15;
 constexpr auto RewardCheckInterval = 30s;
 
@@ -52,12 +52,17 @@ void AppStartController::RefreshOnAppStartFinished() {
 }
 
 void AppStartController::OnEnable() {
-    ListenWhileEnabled(Balancing::OnBalancingUpdated, [this] { isBalancingUpdated = true; });
-    ListenWhileEnabled(UIController::OnGameScreenChanged, [this](GameScreen screen) { gameScreen = screen; });
-    ListenWhileEnabled(OfferwallController::OnReceiveReward,
-                       [this](bool hasReceivedCoins) { isShowRewardedOffer |= hasReceivedCoins; });
-    ListenWhileEnabled(GameState::OnDeviceIdFetched, [this] { isDeviceIDLoaded = true; });
-    ListenWhileEnabled(ServerCommunicationController::OnPlayerRegistered, [this] { isRegisteredOnServer = true; });
+    ListenWhileEnabled(Balancing::OnBalancingUpdated, &AppStartController::HandleOnBalancingUpdated);
+    ListenWhileEnabled(UIController::OnGameScreenChanged, &AppStartController::HandleOnGameScreenChanged);
+    ListenWhileEnabled(OfferwallController::OnReceiveReward, &AppStartController::HandleOnReceiveReward);
+    ListenWhileEnabled(GameState::OnDeviceIdFetched, &AppStartController::HandleOnDeviceIdFetched);
+    ListenWhileEnabled(ServerCommunicationController::OnPlayerRegistered,
+                       &AppStartController::HandleOnPlayerRegistered);
+}
+
+void AppStartController::HandleOnDeviceIdFetched(const std::string& deviceId) {
+    GameState::Instance->DeviceId = deviceId;
+    isDeviceIDLoaded = true;
 }
 
 void AppStartController::OnStart() {
@@ -67,7 +72,7 @@ void AppStartController::OnStart() {
 Routine AppStartController::StartFlow() {
     co_await WaitForConnection();
     Balancing::Instance->LoadBalancingData(false);
-    co_await Poll([this] { return isBalancingUpdated; });
+    co_await Poll([this] { return isBalancingUpdated; }, delay);
     co_await FinishStage(0.33f);
 
     LoadSavedState();
@@ -75,7 +80,7 @@ Routine AppStartController::StartFlow() {
 
     if (GameState::Instance->DeviceId.empty()) {
         GameState::Instance->LoadDeviceID();
-        co_await Poll([this] { return isDeviceIDLoaded; });
+        co_await Poll([this] { return isDeviceIDLoaded; }, delay);
     }
     if (Balancing::Instance->ForceUpdate) {
         UIController::Instance->ShowForceUpdateDialog();
@@ -91,7 +96,7 @@ Routine AppStartController::StartFlow() {
 Routine AppStartController::WaitForConnection() {
     while (!UIController::CheckInternetConnection()) {
         UIController::Instance->ShowNoInternetConnection(true);
-        co_await Wait(ShortPause);
+        co_await Wait(delay);
     }
 }
 
@@ -109,7 +114,8 @@ Routine AppStartController::EnsureRegistered() {
     if (RegisterPlayer()) {
         const double deadline = Clock::Elapsed() + RegistrationPatience;
         co_await Poll(
-            [&] { return !ServerCommunicationController::Instance->IsRegistering() || Clock::Elapsed() >= deadline; });
+            [&] { return !ServerCommunicationController::Instance->IsRegistering() || Clock::Elapsed() >= deadline; },
+            delay);
     }
     if (!isRegisteredOnServer) Log::Warning("Register of player was not possible!");
 }
@@ -131,7 +137,7 @@ Routine AppStartController::EnterGame() {
     OnAppStartLoaded.Raise();
     UIController::Instance->OpenScreen(NeedToAgreeToPrivacyPolicy() ? GameScreen::PrivacyPolicy
                                                                     : GameScreen::MainScreen);
-    co_await Wait(ShortPause);
+    co_await Wait(delay);
 
     if (TutorialController::Instance->IsInTutorial()) {
         TutorialController::Instance->StartOrResume();
@@ -145,7 +151,7 @@ Routine AppStartController::EnterGame() {
 
 Routine AppStartController::CheckOffers() {
     OfferwallController::Instance->CheckFinishedOffers();
-    co_await Poll([this] { return isShowRewardedOffer && gameScreen == GameScreen::MainScreen; });
+    co_await Poll([this] { return isShowRewardedOffer && gameScreen == GameScreen::MainScreen; }, delay);
     if (OfferwallController::Instance->GetRewardedCoins() > 0) {
         UIController::Instance->OpenScreen(GameScreen::OfferReward);
     }

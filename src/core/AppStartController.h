@@ -34,6 +34,12 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    void HandleOnBalancingUpdated() { isBalancingUpdated = true; }
+    void HandleOnGameScreenChanged(UI::GameScreen screen) { gameScreen = screen; }
+    void HandleOnReceiveReward(bool hasReceivedCoins) { isShowRewardedOffer |= hasReceivedCoins; }
+    void HandleOnDeviceIdFetched(const std::string& deviceId);
+    void HandleOnPlayerRegistered() { isRegisteredOnServer = true; }
+
     Routine StartFlow();
     Routine WaitForConnection();
     void LoadSavedState();
@@ -42,6 +48,9 @@ private:
     Routine FinishStage(float progress);
     Routine EnterGame();
     Routine CheckOffers();
+
+    // Seconds between two tests of whatever the start waits for.
+    static constexpr float delay = 0.1f;
 
     bool isBalancingUpdated = false;
     bool isShowRewardedOffer = false;

@@ -10,7 +10,8 @@ public:
     // The user id of a player whom the back end does not know.
     static constexpr const char* NoUserId = "-9999";
 
-    static inline Event<void(const std::string&deviceId)> OnDeviceIdFetched, OnSavedDeviceIdLoaded;
+    static inline Event<void(const std::string& deviceId)> OnDeviceIdFetched;
+    static inline Event<void(const std::string& deviceId)> OnSavedDeviceIdLoaded;
     static inline PerRun<bool> IsSoundMutedByUser;
 
     // The advertising id, or the install id where there is none.

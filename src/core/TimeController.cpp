@@ -48,11 +48,12 @@ Routine TimeController::SetUniversalTime() {
     const std::optional<DateTime> trusted = TrustedTime(call.Response());
     serverTimeIsAvailable = trusted.has_value();
     CurrentServerUTCTime = trusted.value_or(timeNow);
-    OnServerTimeAvailable.Raise(serverTimeIsAvailable, CurrentServerUTCTime);
     if (trusted) {
+        OnServerTimeAvailable.Raise(true, *trusted);
         DebugController::Log("### TimeController - OnServerTimeAvailable true: " + FormatTime(*trusted));
     } else if (OnServerTimeAvailable.HasListeners()) {
         DebugController::Log("### TimeController - OnServerTimeAvailable false");
+        OnServerTimeAvailable.Raise(false, timeNow);
     }
 }
 

@@ -12,8 +12,11 @@ void UserConfigController::ParseJSON(const Json& json) {
 }
 
 void UserConfigController::OnEnable() {
-    ListenWhileEnabled(AppStartController::OnAppStartFinished,
-                       [] { ServerCommunicationController::Instance->GetUserConfigData(); });
+    ListenWhileEnabled(AppStartController::OnAppStartFinished, &UserConfigController::HandleOnAppStartFinished);
+}
+
+void UserConfigController::HandleOnAppStartFinished() {
+    ServerCommunicationController::Instance->GetUserConfigData();
 }
 
 }

@@ -12,6 +12,7 @@ public:
 
 private:
     void OnEnable() override;
+    void HandleOnAppStartFinished();
 };
 
 }

@@ -42,7 +42,8 @@ public:
     virtual bool IsAppInstalled(const std::string& package) const = 0;
 
     virtual std::string Clipboard() const = 0;
-    virtual void SetClipboard(const std::string& text) = 0;
+    // The label names the clip where the system lists its clips.
+    virtual void SetClipboard(const std::string& label, const std::string& text) = 0;
 };
 
 }

@@ -59,7 +59,7 @@ std::string Helpers::GetBundleVersionCode() {
 }
 
 void Helpers::CopyStringToClipboard(const std::string& copyString) {
-    platform::Device::Get().SetClipboard(copyString);
+    platform::Device::Get().SetClipboard("simple text", copyString);
 }
 
 }

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <regex>
 
 #include "core/Helpers.h"
 #include "engine/data/Encoding.h"
@@ -6,21 +7,11 @@
 namespace Tallowfen {
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// No address is longer, and std::regex overflows the stack on a long text.
+constexpr std::size_t LongestCheckedText = 320;
 
-bool IsLetterOrDigit(char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9');
-}
-
-bool HoldsOnlyLettersDigitsAnd(std::string_view others, std::string_view text) {
-    return std::ranges::all_of(text, [&](char c) { return IsLetterOrDigit(c) || others.find(c) != others.npos; });
-}
-
-bool IsDomainLabel(std::string_view label) {
-    return !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-' &&
-           HoldsOnlyLettersDigitsAnd("-", label);
+bool Matches(std::string_view text, const std::regex& pattern) {
+    return text.size() <= LongestCheckedText && std::regex_match(text.begin(), text.end(), pattern);
 }
 
 }
@@ -44,21 +35,14 @@ std::string Helpers::FirstLetterToUpper(std::string_view text) {
 }
 
 bool Helpers::ValidateUserName(std::string_view name) {
-    return name.size() >= 3 && name.size() <= 16 && IsLetterOrDigit(name.front()) &&
-           HoldsOnlyLettersDigitsAnd("_-", name);
+    static const std::regex pattern("^[a-zA-Z0-9][a-zA-Z0-9_-]{2,15}$");
+    return Matches(name, pattern);
 }
 
-// Checked by hand, because std::regex overflows the stack on a long text.
 bool Helpers::ValidateMail(std::string_view mail) {
-    const auto halves = Split(mail, '@');
-    if (halves.size() != 2 || halves[0].empty()) return false;
-    if (!HoldsOnlyLettersDigitsAnd(".!#$%&'*+/=?^_`{|}~-", halves[0])) return false;
-
-    auto labels = Split(halves[1], '.');
-    const std::string topLevel = labels.back();
-    labels.pop_back();
-    return !labels.empty() && std::ranges::all_of(labels, IsDomainLabel) && !topLevel.empty() &&
-           std::ranges::all_of(topLevel, IsLetter);
+    static const std::regex pattern(
+        R"(^[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?(?:\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*\.[a-zA-Z]+$)");
+    return Matches(mail, pattern);
 }
 
 std::string Helpers::ColorToHex(Color color) {

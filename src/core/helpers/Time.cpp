@@ -1,8 +1,21 @@
+#include <fmt/format.h>
+
 #include "core/Helpers.h"
 #include "core/TimeController.h"
 
 namespace Tallowfen {
 namespace {
+
+// Countdowns are rebuilt every second, so their texts are put together in buffers that are kept.
+fmt::basic_memory_buffer<char, 50> timeString;
+fmt::basic_memory_buffer<char, 8> timerString;
+
+template <class Buffer, class... Parts>
+std::string Compose(Buffer& buffer, fmt::format_string<Parts...> pattern, Parts&&... parts) {
+    buffer.clear();
+    fmt::format_to(fmt::appender(buffer), pattern, std::forward<Parts>(parts)...);
+    return fmt::to_string(buffer);
+}
 
 struct SpanParts {
     int days, hours, minutes, seconds;
@@ -43,17 +56,17 @@ bool Helpers::IsTheNextDayOrLater(DateTime toBeVerified, DateTime referenceDate)
 
 std::string Helpers::GetTimerString(TimeSpan timeSpan, bool shrinking) {
     const auto [d, h, m, s] = PartsOf(timeSpan);
-    if (!shrinking || d > 0) return fmt::format("{:02}:{:02}:{:02}:{:02}", d, h, m, s);
-    if (h > 0) return fmt::format("{:02}:{:02}:{:02}", h, m, s);
-    return fmt::format("{:02}:{:02}", m, s);
+    if (!shrinking || d > 0) return Compose(timerString, "{:02}:{:02}:{:02}:{:02}", d, h, m, s);
+    if (h > 0) return Compose(timerString, "{:02}:{:02}:{:02}", h, m, s);
+    return Compose(timerString, "{:02}:{:02}", m, s);
 }
 
 std::string Helpers::GetTimerFromTimeSpawn(TimeSpan timeSpan) {
     const auto [d, h, m, s] = PartsOf(timeSpan);
-    if (d > 0) return fmt::format("{:02}d {:02}h {:02}m {:02}s ", d, h, m, s);
-    if (h > 0) return fmt::format("{:02}h {:02}m {:02}s", h, m, s);
-    if (m > 0) return fmt::format("{:02}m {:02}s", m, s);
-    return fmt::format("{:02}s", s);
+    if (d > 0) return Compose(timeString, "{:02}d {:02}h {:02}m {:02}s ", d, h, m, s);
+    if (h > 0) return Compose(timeString, "{:02}h {:02}m {:02}s", h, m, s);
+    if (m > 0) return Compose(timeString, "{:02}m {:02}s", m, s);
+    return Compose(timeString, "{:02}s", s);
 }
 
 std::string Helpers::AddLeadingZero(int number) {
@@ -62,25 +75,25 @@ std::string Helpers::AddLeadingZero(int number) {
 
 std::string Helpers::GetShortTimeSpanStringFromSeconds(TimeSpan timeSpan, bool withSeconds) {
     const auto [d, h, m, s] = PartsOf(timeSpan);
-    if (d > 0) return fmt::format("{}d {}h", d, h);
-    if (h > 0) return fmt::format("{}h {}m", h, m);
-    if (!withSeconds) return fmt::format("{}m ", std::max(m, 1));
-    return m > 0 ? fmt::format("{}m {}s", m, s) : fmt::format("{}s", s);
+    if (d > 0) return Compose(timeString, "{}d {}h", d, h);
+    if (h > 0) return Compose(timeString, "{}h {}m", h, m);
+    if (!withSeconds) return Compose(timeString, "{}m ", std::max(m, 1));
+    return m > 0 ? Compose(timeString, "{}m {}s", m, s) : Compose(timeString, "{}s", s);
 }
 
 std::string Helpers::GetTimeStringFromSeconds(int seconds, bool showZeros) {
     const auto [d, h, m, s] = PartsOf(std::chrono::seconds(seconds));
-    if (d > 0) return fmt::format("{}d {}", d, showZeros && h == 0 ? "0h" : "");
-    if (h > 0) return m > 0 || showZeros ? fmt::format("{}h {}m", h, m) : fmt::format("{}h ", h);
-    if (m > 0) return s > 0 || showZeros ? fmt::format("{}m {}s", m, s) : fmt::format("{}m ", m);
-    return fmt::format("{}s", s);
+    if (d > 0) return Compose(timeString, "{}d {}", d, showZeros && h == 0 ? "0h" : "");
+    if (h > 0) return m > 0 || showZeros ? Compose(timeString, "{}h {}m", h, m) : Compose(timeString, "{}h ", h);
+    if (m > 0) return s > 0 || showZeros ? Compose(timeString, "{}m {}s", m, s) : Compose(timeString, "{}m ", m);
+    return Compose(timeString, "{}s", s);
 }
 
 std::string Helpers::GetShortTimeStringFromSeconds(int seconds, bool /*showZeros*/) {
     const auto [d, h, m, s] = PartsOf(std::chrono::seconds(seconds));
-    if (d > 0) return fmt::format("{}d ", d + 1);
-    if (h > 0) return fmt::format("{}h ", h + 1);
-    return m > 0 ? fmt::format("{}m ", m) : fmt::format("{}s", s);
+    if (d > 0) return Compose(timeString, "{}d ", d + 1);
+    if (h > 0) return Compose(timeString, "{}h ", h + 1);
+    return m > 0 ? Compose(timeString, "{}m ", m) : Compose(timeString, "{}s", s);
 }
 
 std::string Helpers::GetDurationAsString(int sec) {

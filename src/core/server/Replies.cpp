@@ -27,8 +27,6 @@ namespace {
 using Corvask::SeasonChallengeController;
 using Server = ServerCommunicationController;
 
-constexpr const char* LogPrefix = "ServerCommunicationController | ";
-
 // A reply as its handler sees it.
 struct Reply {
     const ServerResponseData& envelope;
@@ -133,9 +131,9 @@ void HandleFinishedOffers(const Reply& reply) {
 
 void HandleRewardedPush(const Reply& reply) {
     if (!reply.IsOk()) {
-        DebugController::LogWarning(
-            fmt::format("{}Error RewardedPush: ResponseData.JsonData[IsNull]={}, ResponseCode: {}", LogPrefix,
-                        BoolText(!reply.Data().Exists()), reply.code));
+        DebugController::LogWarning(fmt::format(
+            "ServerCommunicationController | Error RewardedPush: ResponseData.JsonData[IsNull]={}, ResponseCode: {}",
+            BoolText(!reply.Data().Exists()), reply.code));
     } else if (OneSignalController::Instance) {
         OneSignalController::Instance->HandleRewardedPushResponse();
         reply.AdoptCoins();
@@ -144,7 +142,7 @@ void HandleRewardedPush(const Reply& reply) {
 
 void HandleAppRated(const Reply& reply) {
     if (reply.Data().Int("value", Balancing::Instance->RateTaskCoinReward) >= 0) return;
-    DebugController::Log(fmt::format("{}User already rated app, no additional payout!", LogPrefix));
+    DebugController::Log("ServerCommunicationController | User already rated app, no additional payout!");
     PreOfferwallController::Instance->RemoveActivePreOfferwallTaskLock(PreOfferwallType::RateOurApp);
     GameState::Instance->RateAppRewardReceived = true;
 }
@@ -153,13 +151,14 @@ void HandleTaskPayout(const Reply& reply) {
     const std::string task = NameOf(reply.type);
     const int value = reply.Data().Int("value");
     if (!reply.IsOk()) {
-        DebugController::LogWarning(fmt::format("{}Error while processing ServerResponse of {}", LogPrefix, task));
+        DebugController::LogWarning("ServerCommunicationController | Error while processing ServerResponse of " + task);
     } else if (value < 0) {
         DebugController::LogWarning(
-            fmt::format("{}User already did AppTask '{}' no additional payout!", LogPrefix, task));
+            fmt::format("ServerCommunicationController | User already did AppTask '{}' no additional payout!", task));
     } else {
-        DebugController::Log(fmt::format("{}Payout for AppTask '{}' with {} Coins verified -> GetFinishedOffers()",
-                                         LogPrefix, task, value));
+        DebugController::Log(fmt::format(
+            "ServerCommunicationController | Payout for AppTask '{}' with {} Coins verified -> GetFinishedOffers()",
+            task, value));
         Server::Instance->GetFinishedOffers();
     }
 }

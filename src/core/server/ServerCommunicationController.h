@@ -101,8 +101,8 @@ private:
     void OnStart() override;
     void SetServerUrl();
     Routine getExternalIP();
-    Routine Exchange(std::string verb, std::string urlpart, std::string body, RequestType requestType,
-                     PayoutData sentPayout = {});
+    // Sends the request, whose address is still only its path, and handles the reply.
+    Routine Exchange(HttpRequest request, const char* successText, RequestType requestType, PayoutData sentPayout = {});
 
     void SendAction(const std::string& action, RequestType requestType);
 

@@ -73,13 +73,14 @@ Routine ServerCommunicationController::getExternalIP() {
 }
 
 Routine ServerCommunicationController::GetRequest(std::string urlpart, RequestType requestType) {
-    return Exchange("Get", std::move(urlpart), "", requestType);
+    return Exchange({.method = "GET", .url = std::move(urlpart)}, "Get-Request successful!", requestType);
 }
 
 Routine ServerCommunicationController::PostRequest(std::string urlpart, HttpForm data, RequestType requestType,
                                                    PayoutData sentPayout) {
     for (int polls = 0; polls < PollsForConnection && !IsConnected(); ++polls) co_await Wait(PollInterval);
-    Routine exchange = Exchange("Post", urlpart, data.Encode(), requestType, sentPayout);
+    Routine exchange = Exchange({.method = "POST", .url = urlpart, .body = data.Encode()}, "Post-Request successful!",
+                                requestType, sentPayout);
     co_await exchange;
 }
 
@@ -88,34 +89,36 @@ void ServerCommunicationController::PostRequest(std::string urlpart, RequestType
 }
 
 Routine ServerCommunicationController::PutRequest(std::string urlpart, HttpForm form, RequestType requestType) {
-    return Exchange("Put", std::move(urlpart), form.Encode(), requestType);
+    return Exchange({.method = "PUT", .url = std::move(urlpart), .body = form.Encode()}, "Put-Request successful!",
+                    requestType);
 }
 
 Routine ServerCommunicationController::DeleteRequest(std::string urlpart, RequestType requestType) {
-    return Exchange("Delete", std::move(urlpart), "", requestType);
+    return Exchange({.method = "DELETE", .url = std::move(urlpart)}, "Delete-Request successful!", requestType);
 }
 
-Routine ServerCommunicationController::Exchange(std::string verb, std::string urlpart, std::string body,
-                                                RequestType requestType, PayoutData sentPayout) {
+Routine ServerCommunicationController::Exchange(HttpRequest request, const char* successText, RequestType requestType,
+                                                PayoutData sentPayout) {
     if (!IsConnected()) {
         // A caller may show its spinner only after the sender has returned.
         co_await EndOfFrame();
         if (IsAwaitedUnderSpinner(requestType)) UI::UIController::Instance->HideWaitingSpinner();
         co_return;
     }
-    HttpRequest request{.method = ToUpper(verb), .url = GetServerURL() + urlpart, .body = std::move(body)};
+    request.url = GetServerURL() + request.url;
     SetHeaderData(request);
+    // A registration asks for a new account, whatever is stored of an old one.
     if (requestType == RequestType::UserRegister) {
         std::erase_if(request.headers, [](const auto& header) { return header.first == CredentialHeader; });
     }
-    const HttpCall call = Http::Send(std::move(request));
+    const HttpCall call = Http::Send(request);
     co_await Wait(PollInterval);
     co_await call.Finished(PollInterval);
 
     const HttpResponse& response = call.Response();
     if (response.IsNetworkError()) DebugController::Log("Request Error: " + response.error);
-    if (response.status == 200) DebugController::Log(verb + "-Request successful!");
-    if (verb == "Delete") co_return;
+    if (response.status == 200) DebugController::Log(successText);
+    if (request.method == "DELETE") co_return;
     DoResponseActions(ServerResponseParser::ParseServerResponse(response.body), response.status, requestType,
                       sentPayout);
 }

@@ -72,7 +72,7 @@ bool DesktopDevice::StartIntent(const Intent& intent) {
         OpenUrl(fmt::format("mailto:{}?subject={}&body={}", UrlEscape(recipient.AsString(), "@"),
                             UrlEscape(intent.extras.String("android.intent.extra.SUBJECT")), UrlEscape(text)));
     } else {
-        SetClipboard(text);
+        SetClipboard(intent.chooserTitle, text);
     }
     return true;
 }
@@ -83,8 +83,8 @@ std::string DesktopDevice::Clipboard() const {
     return text ? text.get() : "";
 }
 
-void DesktopDevice::SetClipboard(const std::string& text) {
-    CallLog::Record("Device", "SetClipboard", Json::Object({{"text", text}}));
+void DesktopDevice::SetClipboard(const std::string& label, const std::string& text) {
+    CallLog::Record("Device", "SetClipboard", Json::Object({{"label", label}, {"text", text}}));
     clipboard = text;
     if (reachesDesktop) SDL_SetClipboardText(text.c_str());
 }

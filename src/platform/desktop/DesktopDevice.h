@@ -33,7 +33,7 @@ public:
     bool IsAppInstalled(const std::string& package) const override { return installedApps.contains(package); }
 
     std::string Clipboard() const override;
-    void SetClipboard(const std::string& text) override;
+    void SetClipboard(const std::string& label, const std::string& text) override;
 
 private:
     std::string clipboard;
