@@ -20,10 +20,10 @@ public:
     void ActionEvaluateRating();
     void ActionClose();
 
-private:
     void SetStarSprites(int starIndex);
     void OpenRatingPage();
     void OpenMailClient();
 
+private:
     int currentRating = 0;
 };

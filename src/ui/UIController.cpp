@@ -58,6 +58,8 @@ struct UIController::Opener {
     GameScreen screen;
     Node* UIController::*panel;
     int beneath = Nothing;
+    // Takes over from ShowPanels.
+    void (UIController::*open)(const ScreenParams&) = nullptr;
 };
 
 const UIController::Opener* UIController::OpenerOf(GameScreen screen) {
@@ -66,8 +68,8 @@ const UIController::Opener* UIController::OpenerOf(GameScreen screen) {
         {Loading, &Ui::panelLoading},
         {MainScreen, &Ui::panelMainscreen},
         {PayOut, &Ui::panelPayOut},
-        {RecruitMiner, &Ui::panelRecruitMiner, Dark | Main},
-        {NotEnoughCoins, &Ui::panelNotEnoughCoins, Dark | Main},
+        {RecruitMiner, &Ui::panelRecruitMiner, Dark | Main, &Ui::OpenRecruitMiner},
+        {NotEnoughCoins, &Ui::panelNotEnoughCoins, Dark | Main, &Ui::OpenNotEnoughCoins},
         {DailyReward, &Ui::panelDailyReward, Dark | Main},
         {OfferReward, &Ui::panelOfferReward, Main},
         {BoostMine, &Ui::panelBoostMine, Dark | Main},
@@ -81,18 +83,18 @@ const UIController::Opener* UIController::OpenerOf(GameScreen screen) {
         {VideoWall, &Ui::panelVideoWall},
         {Quiz, &Ui::panelQuiz},
         {Shop, &Ui::panelShop},
-        {IabResult, &Ui::panelIabResult},
+        {IabResult, &Ui::panelIabResult, Nothing, &Ui::OpenIabResult},
         {AllMinersAtWork, &Ui::panelAllMinersAtWork, Main},
         {GoogleLogin, &Ui::panelGoogleLogin, Dark},
         {SeasonChallenge, &Ui::panelSeasonChallenge},
         {SeasonChallengeAnnouncer, &Ui::panelSeasonChallengeAnnouncer},
-        {SeasonChallengeEnded, &Ui::panelSeasonChallengeEnded},
+        {SeasonChallengeEnded, &Ui::panelSeasonChallengeEnded, Nothing, &Ui::OpenSeasonChallengeEnded},
         {GameScreen::SpecialOffer, &Ui::panelSpecialOffer},
         {WheelOfFortune, &Ui::panelWheelOfFortune},
         {WheelOfFortuneExit, &Ui::panelWheelOfFortuneExit},
-        {UiOverlayMessage, &Ui::panelUIOverlayMessage},
-        {SafeActivated, &Ui::panelSafeActivated},
-        {FriendInviteSuccessful, &Ui::panelFriendInviteSuccessful},
+        {UiOverlayMessage, &Ui::panelUIOverlayMessage, Nothing, &Ui::OpenUiOverlayMessage},
+        {SafeActivated, &Ui::panelSafeActivated, Nothing, &Ui::OpenSafeActivated},
+        {FriendInviteSuccessful, &Ui::panelFriendInviteSuccessful, Nothing, &Ui::OpenFriendInviteSuccessful},
         {GameScreen::GambleMineGame, &Ui::panelGambleGame},
         {GambleMineGameIntro, &Ui::panelGambleStart},
         {GambleMineGameWin, &Ui::panelGambleWin},
@@ -108,8 +110,9 @@ void UIController::OnEnable() {
     ListenWhileEnabled(TutorialController::OnCurrentTutorialStepChanged,
                        &UIController::HandleOnCurrentTutorialStepChanged);
     ListenWhileEnabled(SuperRewards::OnOfferwallClosed, &UIController::HandleOnOfferwallClosed);
-    ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneSpinEnded, [this] { ShowMainScreenBeneathWheel(true); });
-    ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneRewardReceived, [this] { ShowMainScreenBeneathWheel(false); });
+    ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneSpinEnded, &UIController::HandleOnWheelOfFortuneSpinEnded);
+    ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneRewardReceived,
+                       &UIController::HandleOnWheelOfFortuneRewardReceived);
     HideWaitingSpinner();
 }
 
@@ -203,31 +206,31 @@ void UIController::DisableAll() {
         panel->SetActive(false);
 }
 
-void UIController::ShowPanels(GameScreen screen) {
+void UIController::Open(GameScreen screen, const ScreenParams& parmas) {
     const Opener* opener = OpenerOf(screen);
-    if (!opener) return DebugController::Log(fmt::format("No Screen '{}' found!", NameOf(screen)));
-    if (opener->beneath & Dark) ShowDarkBackground(true);
-    if (opener->beneath & Main) panelMainscreen->SetActive(true);
-    (this->*opener->panel)->SetActive(true);
+    if (!opener)
+        DebugController::Log(fmt::format("No Screen '{}' found!", NameOf(screen)));
+    else if (opener->open)
+        (this->*opener->open)(parmas);
+    else
+        ShowPanels(screen);
 }
 
-void UIController::Open(GameScreen screen, const ScreenParams& parmas) {
-    if (screen == IabResult) return OpenIabResult(parmas);
-    ShowPanels(screen);
-    switch (screen) {
-        case RecruitMiner:
-        case NotEnoughCoins: AudioLocator::GetAudio()->PlaySound(Random::Pick(NotEnoughSounds)); break;
-        case UiOverlayMessage: OpenUiOverlayMessage(parmas); break;
-        case SafeActivated: OpenSafeActivated(parmas); break;
-        case SeasonChallengeEnded:
-            if (const auto* winner = ParamAt<std::string>(parmas, 0))
-                panelSeasonChallengeEnded->Get<UISeasonChallengeEnded>()->Init(*winner);
-            break;
-        case FriendInviteSuccessful:
-            panelFriendInviteSuccessful->Get<UIInviteSuccessful>()->Init(*ParamAt<int>(parmas, 0));
-            break;
-        default: break;
-    }
+void UIController::ShowPanels(GameScreen screen) {
+    const Opener& opener = *OpenerOf(screen);
+    if (opener.beneath & Dark) ShowDarkBackground(true);
+    if (opener.beneath & Main) panelMainscreen->SetActive(true);
+    (this->*opener.panel)->SetActive(true);
+}
+
+void UIController::OpenRecruitMiner(const ScreenParams& /*parmas*/) {
+    ShowPanels(RecruitMiner);
+    AudioLocator::GetAudio()->PlaySound(Random::Pick(NotEnoughSounds));
+}
+
+void UIController::OpenNotEnoughCoins(const ScreenParams& /*parmas*/) {
+    ShowPanels(NotEnoughCoins);
+    AudioLocator::GetAudio()->PlaySound(Random::Pick(NotEnoughSounds));
 }
 
 void UIController::OpenIabResult(const ScreenParams& parmas) {
@@ -238,14 +241,27 @@ void UIController::OpenIabResult(const ScreenParams& parmas) {
     ShowPanels(IabResult);
 }
 
+void UIController::OpenSeasonChallengeEnded(const ScreenParams& parmas) {
+    ShowPanels(SeasonChallengeEnded);
+    if (const auto* winner = ParamAt<std::string>(parmas, 0))
+        panelSeasonChallengeEnded->Get<UISeasonChallengeEnded>()->Init(*winner);
+}
+
 void UIController::OpenUiOverlayMessage(const ScreenParams& parmas) {
+    ShowPanels(UiOverlayMessage);
     const auto parameter = UIOverlayMessage::ParseParams(parmas);
     if (parameter.Type != UIOverlayMessage::Type::None) panelUIOverlayMessage->Get<UIOverlayMessage>()->Init(parameter);
 }
 
 void UIController::OpenSafeActivated(const ScreenParams& parmas) {
+    ShowPanels(SafeActivated);
     panelMainscreen->SetActive(true);
     panelSafeActivated->Get<UISafeActivated>()->Init(ParamAt<Reward>(parmas, 0));
+}
+
+void UIController::OpenFriendInviteSuccessful(const ScreenParams& parmas) {
+    ShowPanels(FriendInviteSuccessful);
+    panelFriendInviteSuccessful->Get<UIInviteSuccessful>()->Init(*ParamAt<int>(parmas, 0));
 }
 
 void UIController::OpenOverlayMessage(const UIOverlayMessage::Params& parameter) {
@@ -282,8 +298,12 @@ void UIController::HandleOnOfferwallClosed() {
 }
 
 // The wheel's prize flies to the main screen's counters.
-void UIController::ShowMainScreenBeneathWheel(bool show) {
-    if (currentGameScreen == WheelOfFortune) panelMainscreen->SetActive(show);
+void UIController::HandleOnWheelOfFortuneSpinEnded() {
+    if (currentGameScreen == WheelOfFortune) panelMainscreen->SetActive(true);
+}
+
+void UIController::HandleOnWheelOfFortuneRewardReceived() {
+    if (currentGameScreen == WheelOfFortune) panelMainscreen->SetActive(false);
 }
 
 void UIController::ShowWaitingSpinner() {

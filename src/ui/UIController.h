@@ -78,16 +78,22 @@ private:
 
     void SetCurrentGameScreen(GameScreen screen);
     void DisableAll();
-    void ShowPanels(GameScreen screen);
     void Open(GameScreen screen, const ScreenParams& parmas);
+    void ShowPanels(GameScreen screen);
+    // The screens that need more than their panels shown.
+    void OpenRecruitMiner(const ScreenParams& parmas);
+    void OpenNotEnoughCoins(const ScreenParams& parmas);
     void OpenIabResult(const ScreenParams& parmas);
+    void OpenSeasonChallengeEnded(const ScreenParams& parmas);
     void OpenUiOverlayMessage(const ScreenParams& parmas);
     void OpenSafeActivated(const ScreenParams& parmas);
+    void OpenFriendInviteSuccessful(const ScreenParams& parmas);
     void ShowOrHideAdBanner(bool show);
 
     void HandleOnCurrentTutorialStepChanged(int step);
     void HandleOnOfferwallClosed();
-    void ShowMainScreenBeneathWheel(bool show);
+    void HandleOnWheelOfFortuneSpinEnded();
+    void HandleOnWheelOfFortuneRewardReceived();
 
     Routine StartCheckInternetConnection();
     void FlyEffect(Handle<Node>& effect, const char* path, Vec3 origin, const Node& counter,

@@ -2,6 +2,7 @@
 #include "support/GameTest.h"
 #include "ui/UIAppRating.h"
 #include "ui/UIController.h"
+#include "ui/UINamePopUp.h"
 
 namespace {
 
@@ -82,6 +83,36 @@ TEST_F(ScreenSwitcher, ShowingTheTimedSpinnerAgainRestartsItsTime) {
     EXPECT_TRUE(game->Look().Flag("spinner"));
     Wait(0.2);
     EXPECT_FALSE(game->Look().Flag("spinner"));
+}
+
+TEST_F(ScreenSwitcher, ANewFlyingEffectReplacesOnlyOneOfItsOwnKindAndLastsTwoSeconds) {
+    const auto launch = [&](void (UIController::*show)(Vec3)) {
+        (Ui().*show)({});
+        return Handle<Node>(*Application::Root().Children().back());
+    };
+    const auto first = launch(&UIController::ShowCoinFxAnimation);
+    const auto gold = launch(&UIController::ShowGoldFxAnimation);
+    Wait(1.5);
+    const auto second = launch(&UIController::ShowCoinFxAnimation);
+    Wait(0.1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(gold);
+    Wait(1.7);
+    EXPECT_FALSE(gold);
+    EXPECT_TRUE(second);
+    Wait(0.4);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(ScreenSwitcher, TheNamePopUpKeepsTheLastValidName) {
+    auto& popup = *Ui().GetNode().GetInChildren<Tallowfen::UI::UINamePopUp>();
+    popup.GetNode().SetActive(true);
+    popup.GetNode().MoveToFront();
+    for (const auto& [name, valid] : {std::pair{"ab", false}, {"Digger_7", true}, {"_abc", false}}) {
+        Fill("Input:Name", name);
+        EXPECT_EQ(CanTap("UINamePopUp.ActionSetName"), valid) << name;
+    }
+    EXPECT_EQ(popup.userName, "Digger_7");
 }
 
 TEST_F(ScreenSwitcher, OnlyAGoodRatingLeadsToTheStore) {
