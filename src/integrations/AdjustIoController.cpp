@@ -92,8 +92,7 @@ void AdjustIoController::OnEnable() {
     ListenWhileEnabled(Miner::OnMinerChanged, &AdjustIoController::HandleOnMinerChanged);
     ListenWhileEnabled(Gold::OnGoldChanged, &AdjustIoController::HandleOnGoldChanged);
     ListenWhileEnabled(Coins::OnCoinsChanged, &AdjustIoController::HandleOnCoinsChanged);
-    ListenWhileEnabled(PayoutController::OnPayoutSend,
-                       [this](PayoutData payout, bool /*success*/) { HandleOnPayoutSend(payout.Value); });
+    ListenWhileEnabled(PayoutController::OnPayoutSend, &AdjustIoController::HandleOnPayoutSend);
 }
 
 void AdjustIoController::Update() {
@@ -108,18 +107,19 @@ void AdjustIoController::HandleOnAppStartFinished() {
 void AdjustIoController::StartService() {
     using Environment = Attribution::Environment;
 
-    // The service may call at any moment, so the record waits for the next frame.
-    const auto record = [this](const std::optional<AttributionRecord>& attribution) {
-        currentAttribution = attribution;
-        isAttributionChanged = true;
-    };
     Attribution::Get().Start({
         .appToken = Settings::Get("AttributionAppToken"),
         .environment = Application::IsDebugBuild() ? Environment::Sandbox : Environment::Production,
-        .onAttributionChanged = Guarded(record),
+        .onAttributionChanged = Guarded(&AdjustIoController::HandleOnAttributionChanged),
     });
     if (TutorialController::Instance->IsInTutorial()) TrackEvent("InstallInTutorial");
     OnAdjustIoStarted.Raise();
+}
+
+// The service may call at any moment, so the record waits for the next frame.
+void AdjustIoController::HandleOnAttributionChanged(const std::optional<AttributionRecord>& attribution) {
+    currentAttribution = attribution;
+    isAttributionChanged = true;
 }
 
 void AdjustIoController::StartAttribution(const std::optional<AttributionRecord>& attribution) {
@@ -193,8 +193,8 @@ void AdjustIoController::HandleOnCoinsChanged(int coins, bool increase) {
     }
 }
 
-void AdjustIoController::HandleOnPayoutSend(int payoutValue) {
-    if (std::ranges::count(PayoutMilestones, payoutValue) > 0) TrackMilestone("Payout", payoutValue);
+void AdjustIoController::HandleOnPayoutSend(const PayoutData& payout, bool /*success*/) {
+    if (std::ranges::count(PayoutMilestones, payout.Value) > 0) TrackMilestone("Payout", payout.Value);
     AnalyticsController::Instance->LogEvent("PayoutRequested",
-                                            Json::Object({{"PayoutValue", std::to_string(payoutValue)}}));
+                                            Json::Object({{"PayoutValue", std::to_string(payout.Value)}}));
 }

@@ -6,6 +6,10 @@
 #include "engine/Engine.h"
 #include "platform/Attribution.h"
 
+namespace Tallowfen {
+struct PayoutData;
+}
+
 // Learns where this install came from, accepts the invite that led to it, and reports the player's milestones to the
 // attribution service and as tags to the push service.
 class AdjustIoController : public Singleton<AdjustIoController> {
@@ -31,6 +35,7 @@ private:
 
     void HandleOnAppStartFinished();
     void StartService();
+    void HandleOnAttributionChanged(const std::optional<platform::AttributionRecord>& attribution);
     void StartAttribution(const std::optional<platform::AttributionRecord>& attribution);
     void SetCurrentCurrentNetworkAndSetUser(const std::string& group);
     void AcceptInvite(const std::string& inviterId);
@@ -39,7 +44,7 @@ private:
     void HandleOnMinerChanged(int working, int miners, bool increase, bool isNewMiner);
     void HandleOnGoldChanged(int gold, int delta, bool increase);
     void HandleOnCoinsChanged(int coins, bool increase);
-    void HandleOnPayoutSend(int payoutValue);
+    void HandleOnPayoutSend(const Tallowfen::PayoutData& payout, bool success);
 
     bool adjustIoStarted = false;
     std::optional<platform::AttributionRecord> currentAttribution;

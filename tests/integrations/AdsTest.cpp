@@ -30,6 +30,17 @@ TEST_P(DisplayAds, TheBannerIsLoadedOnceAndShowsOnThreeScreens) {
     EXPECT_THAT(Calls("BannerAds", "Load"), ElementsAre(Json::Parse(R"({"keywords":["game"]})")));
 }
 
+TEST_P(DisplayAds, TheBannerMakesWayForANoticeAndComesBackExceptOnTheWheel) {
+    StartPastTutorial();
+    for (const GameScreen screen : {GameScreen::Quiz, GameScreen::WheelOfFortune}) {
+        Open(screen);
+        UI::UIController::Instance->ShowNoOffer(true);
+        EXPECT_FALSE(Sees("Wick & Ember")) << NameOf(screen);
+        Tap("UINoOffer.ActionClose");
+        EXPECT_EQ(Sees("Wick & Ember"), screen == GameScreen::Quiz) << NameOf(screen);
+    }
+}
+
 TEST_P(DisplayAds, TheNativeAdWorksOnBothScreensAndIsReplacedAsTheyMoveOn) {
     StartPastTutorial();
     for (const GameScreen screen : {GameScreen::VideoWall, GameScreen::Quiz}) {

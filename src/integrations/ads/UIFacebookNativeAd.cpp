@@ -1,11 +1,12 @@
 #include "integrations/ads/UIFacebookNativeAd.h"
 
 #include "core/Helpers.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "integrations/ads/UIFacebookNativeAdController.h"
-#include "offers/providers/FyberAPIController.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FyberAPIController.h"
 
 namespace Tallowfen::UI {
 namespace {
@@ -15,6 +16,10 @@ const Corvask::AppOfTheDayData* AppOfTheDay() {
     return client && client->AppOfTheDayAvailable ? client->Data.get() : nullptr;
 }
 
+void SetShown(bool shown, std::initializer_list<Component*> parts) {
+    for (Component* part : parts) part->GetNode().SetActive(shown);
+}
+
 }
 
 void UIFacebookNativeAd::ActionOpenOffer() {
@@ -22,7 +27,7 @@ void UIFacebookNativeAd::ActionOpenOffer() {
 }
 
 void UIFacebookNativeAd::OnEnable() {
-    ListenWhileEnabled(UIFacebookNativeAdController::OnNativeAdChanged, &UIFacebookNativeAd::Refresh);
+    ListenWhileEnabled(UIFacebookNativeAdController::OnNativeAdChanged, &UIFacebookNativeAd::HandleOnNativeAdChanged);
     Refresh();
 }
 
@@ -30,8 +35,10 @@ void UIFacebookNativeAd::Refresh() {
     auto* loader = UIFacebookNativeAdController::Instance;
     nativeAd = loader && loader->IsAdAvailable ? loader->CurrentNativeAd : nullptr;
     const auto* offer = nativeAd ? nullptr : AppOfTheDay();
-    adParts->SetActive(nativeAd != nullptr);
-    offerParts->SetActive(offer != nullptr);
+    SetShown(nativeAd != nullptr,
+             {adCard, facebookCoverImage, facebookTitle, facebookSponsoredText, facebookCallToActionButton});
+    SetShown(offer != nullptr, {offerCard, fyberOfferIcon, fyberOfferTitle, fyberOfferDescription, fyberOfferButton,
+                                fyberOfferRewardImage, fyberOfferRewardCoins});
 
     if (nativeAd) {
         loader->SetCallToActionButton(*facebookCallToActionButton);

@@ -15,21 +15,20 @@ namespace Tallowfen::UI {
 // Shows the native ad. Without one it shows the app of the day, and without that nothing.
 class UIFacebookNativeAd : public Component {
 public:
-    // Each holds all parts of its kind.
-    Node *adParts{}, *offerParts{};
-
-    Text *facebookTitle{}, *facebookCallToActionText{};
-    Image* facebookCoverImage{};
+    Image *adCard{}, *facebookCoverImage{};
+    Text *facebookTitle{}, *facebookSponsoredText{}, *facebookCallToActionText{};
     Button* facebookCallToActionButton{};
 
+    Image *offerCard{}, *fyberOfferIcon{}, *fyberOfferRewardImage{};
     Text *fyberOfferTitle{}, *fyberOfferDescription{}, *fyberOfferRewardCoins{};
-    Image* fyberOfferIcon{};
+    Button* fyberOfferButton{};
     Sprite defaultOfferIcon;
 
     void ActionOpenOffer();
 
 private:
     void OnEnable() override;
+    void HandleOnNativeAdChanged() { Refresh(); }
 
     void Refresh();
     void ShowAd(const Sprite& cover);

@@ -31,8 +31,9 @@ void UIFacebookNativeAdController::SetCallToActionButton(Button& button) {
 }
 
 void UIFacebookNativeAdController::OnEnable() {
-    ListenWhileEnabled(UIVideoWall::OnVideoWallScreenChanged, &UIFacebookNativeAdController::Reload);
-    ListenWhileEnabled(UIQuiz::OnNextQuestionAppeared, &UIFacebookNativeAdController::Reload);
+    ListenWhileEnabled(UIVideoWall::OnVideoWallScreenChanged,
+                       &UIFacebookNativeAdController::HandleOnVideoWallScreenChanged);
+    ListenWhileEnabled(UIQuiz::OnNextQuestionAppeared, &UIFacebookNativeAdController::HandleOnNextQuestionAppeared);
 }
 
 void UIFacebookNativeAdController::RegisterView() {

@@ -30,6 +30,8 @@ private:
     void OnEnable() override;
     void OnStart() override { LoadNextNativeAd(); }
 
+    void HandleOnVideoWallScreenChanged() { Reload(); }
+    void HandleOnNextQuestionAppeared() { Reload(); }
     void RegisterView();
     void HandleAdLoaded();
     void HandleAdFailed();

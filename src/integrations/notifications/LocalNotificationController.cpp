@@ -120,7 +120,7 @@ void LocalNotificationController::UpdateLastSeenNotificationDialog(bool askAgain
 }
 
 void LocalNotificationController::OnEnable() {
-    ListenWhileEnabled(AdjustIoController::OnAdjustIoStarted, DeleteOldAndroidNotifications);
+    ListenWhileEnabled(AdjustIoController::OnAdjustIoStarted, &LocalNotificationController::HandleOnAdjustIoStarted);
 }
 
 void LocalNotificationController::OnApplicationPause(bool paused) {

@@ -44,6 +44,7 @@ private:
 
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
+    void HandleOnAdjustIoStarted() { DeleteOldAndroidNotifications(); }
 };
 
 }

@@ -58,8 +58,13 @@ void OneSignalController::OnStart() {
 }
 
 void OneSignalController::HandleOnAppStartFinished() {
-    const auto* holder = RemoteNotificationController::Instance;
-    if (holder && (!holder->PushToken.empty() || !Helpers::IsIosDevice())) RegisterForPushNotifications();
+    auto* holder = RemoteNotificationController::Instance;
+    if (holder && !holder->PushToken.empty()) {
+        RegisterForPushNotifications();
+    } else if (holder && !Helpers::IsIosDevice()) {
+        // Android needs no permission, so there is nobody to ask first.
+        holder->ChangedNotificationSettings(true);
+    }
 
     isAppStartFinished = true;
     OpenScreen(std::exchange(gameScreenToOpen, {}));

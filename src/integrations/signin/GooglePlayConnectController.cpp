@@ -43,9 +43,11 @@ void GooglePlayConnectController::LoadValues() {
 }
 
 void GooglePlayConnectController::OnEnable() {
-    ListenWhileEnabled(AppStartController::OnAppStartFinished, [this] {
-        if (!PlayerEmail.empty()) Connect();
-    });
+    ListenWhileEnabled(AppStartController::OnAppStartFinished, &GooglePlayConnectController::HandleOnAppStartFinished);
+}
+
+void GooglePlayConnectController::HandleOnAppStartFinished() {
+    if (!PlayerEmail.empty()) Connect();
 }
 
 void GooglePlayConnectController::SilentSignIn() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnEnable() override;
+    void HandleOnAppStartFinished();
 
     void SilentSignIn();
     void InteractiveSignIn();

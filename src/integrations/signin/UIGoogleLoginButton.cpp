@@ -13,7 +13,7 @@ void UIGoogleLoginButton::ActionLogin() {
 }
 
 void UIGoogleLoginButton::OnEnable() {
-    ListenWhileEnabled(GooglePlayConnectController::OnSignedIn, [this] { ShowSignedIn(true); });
+    ListenWhileEnabled(GooglePlayConnectController::OnSignedIn, &UIGoogleLoginButton::HandleOnSignedIn);
     ShowSignedIn(GooglePlayConnectController::Instance->IsSignedIn());
 }
 

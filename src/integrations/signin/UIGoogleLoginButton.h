@@ -14,6 +14,7 @@ public:
 
 private:
     void OnEnable() override;
+    void HandleOnSignedIn() { ShowSignedIn(true); }
     void ShowSignedIn(bool signedIn);
 };
 
