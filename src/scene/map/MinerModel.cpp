@@ -1,5 +1,6 @@
 #include "scene/map/MinerModel.h"
 
+#include "Sound/PlaySoundOnAnimatorState.h"
 #include "engine/tween/Ease.h"
 #include "engine/world/Animator.h"
 #include "scene/map/MapEffects.h"
@@ -177,12 +178,18 @@ void BuildFlyingMiner(Node& root) {
     root.layer = Layer::Overlay;
     const Figure figure = BuildFigure<Detail::Near>(root);
     figure.root.Scaled(0.52f);
-    root.Add<Animator>().AddState({.name = "Cheering", .length = 0.7f, .loops = true, .pose = [figure](float time) {
-                                       const float wave = std::sin(glm::radians(360 * time));
-                                       figure.root.At(0, 0.05f * std::abs(wave) - 0.6f).Rotated(14, 186, 0);
-                                       figure.body.Rotated(0, 0, 5 * wave);
-                                       figure.arm.Rotated(-65 + 12 * wave, 70, 0);
-                                   }});
+
+    // After the greeting of whoever recruited him.
+    const auto cheer = std::make_shared<Tallowfen::PlaySoundOnAnimatorState>();
+    cheer->sounds = {{SoundId::VoiceYipee, 0.8f, Tallowfen::Audio::OwnVolume}};
+    auto& animator = root.Add<Animator>();
+    animator.AddBehaviour("Cheering", cheer);
+    animator.AddState({.name = "Cheering", .length = 0.7f, .loops = true, .pose = [figure](float time) {
+                           const float wave = std::sin(glm::radians(360 * time));
+                           figure.root.At(0, 0.05f * std::abs(wave) - 0.6f).Rotated(14, 186, 0);
+                           figure.body.Rotated(0, 0, 5 * wave);
+                           figure.arm.Rotated(-65 + 12 * wave, 70, 0);
+                       }});
 }
 
 }

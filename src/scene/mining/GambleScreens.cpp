@@ -1,3 +1,4 @@
+#include "Sound/PlaySoundOnEnable.h"
 #include "mining/gamble/UIGambleMineFail.h"
 #include "mining/gamble/UIGambleMineGame.h"
 #include "mining/gamble/UIGambleMineIntro.h"
@@ -113,6 +114,7 @@ Node& BuildGambleWin(Node& canvas) {
         holder,
         {.title = "Gamble.Win.Title", .text = "Gamble.Win.Desc", .picture = "picture/gold_heap", .celebrates = true});
     auto& win = dialog.root.Add<UIGambleMineWin>();
+    dialog.root.Add<Tallowfen::PlaySoundOnEnable>().sounds = {{SoundId::RewardAppear, 0, Tallowfen::Audio::OwnVolume}};
     Node& prizes = kit::Row(dialog.content, 60, 48);
     AddCoins(prizes, holder, 56);
     kit::Amount(prizes, "gold", 56).value.SetText("1");

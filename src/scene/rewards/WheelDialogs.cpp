@@ -2,9 +2,11 @@
 #include "rewards/wheel/UIWheelOfFortuneExit.h"
 #include "scene/kit/Kit.h"
 #include "scene/rewards/RewardScreens.h"
+#include "ui/UISimpleMainUiOverlay.h"
 
 namespace scene {
 
+using Corvask::UI::UISimpleMainUiOverlay;
 using Corvask::UI::UIWheelOfFortuneExit;
 using Tallowfen::UI::UIDailyReward;
 
@@ -13,6 +15,8 @@ Node& BuildWheelExitDialog(Node& canvas) {
         canvas, {.title = "WheelOfFortune.Exit.Title", .text = "WheelOfFortune.Exit.Desc", .picture = "foreman/wink"});
     auto& exit = dialog.root.Add<UIWheelOfFortuneExit>();
     dialog.AddButton("WheelOfFortune.Exit.Button", BIND(exit, UIWheelOfFortuneExit::ActionClose));
+    auto& overlay = dialog.root.Add<UISimpleMainUiOverlay>();
+    dialog.AddClose(BIND(overlay, UISimpleMainUiOverlay::ActionClose));
     return dialog.root;
 }
 
