@@ -8,6 +8,7 @@
 #include "rewards/quiz/QuizController.h"
 #include "rewards/quiz/UIQuiz.h"
 #include "rewards/quiz/UIQuizAnswerItem.h"
+#include "rewards/season/SeasonChallengeController.h"
 #include "rewards/wheel/UIWheelOfFortune.h"
 #include "rewards/wheel/UIWheelOfFortuneReward.h"
 #include "support/FirstRunTest.h"
@@ -142,29 +143,42 @@ TEST_P(Tour, Tutorial) {
         return std::tuple(Step(), Ui().CurrentGameScreen(), Ui().IsAnyOverlayActive(), Application::IsCovered(),
                           Tutorial().CurrentDynamicTutorial(), Tutorial().HasSeenTutorialEndMessage());
     };
-    for (int stop = 0; stop < 60 && Screen() != GameScreen::SeasonChallengeAnnouncer; ++stop) {
+    const auto isOver = [&] { return Screen() == GameScreen::SeasonChallengeAnnouncer && !Ui().IsAnyOverlayActive(); };
+    for (int stop = 0; stop < 60 && !isOver(); ++stop) {
         Wait(1.2);
         const auto before = situation();
         Glance(fmt::format("step{}", Step()));
-        PlayUntil([&] { return situation() != before; });
+        if (CanTap("StandIn.Close"))
+            WatchVideo();
+        else
+            PlayUntil([&] { return situation() != before; });
     }
-    EXPECT_EQ(Screen(), GameScreen::SeasonChallengeAnnouncer);
+    EXPECT_TRUE(isOver());
 }
 
 TEST_P(Tour, Map) {
     StartWith({1240, 386});
     Stop("first", 2);
     Miner::AddMiner(Miner::MinerMax() - 1, false);
-    Field().AddMineToWorkingState(Miner::MinerMax());
+    const auto startRuns = [&](std::initializer_list<int> ids) {
+        for (const int id : ids) {
+            if (Slot(id).IsActive && !Slot(id).IsGameMine) TapMine(id);
+            Ui().OpenScreen(GameScreen::MainScreen);
+        }
+    };
+    startRuns({6, 8, 17, 19});
+    game->Skip(Hour);
+    startRuns({11, 12, 15, 16, 20});
+    Stop("crew", 3);
+
+    Field().AddMineToWorkingState(Miner::MinerMax() - Miner::GetWorkingMiners());
     WaitForReplies();
     Ui().OpenScreen(GameScreen::MainScreen);
     Stop("top", 3);
-    for (const char* place : {"high", "middle", "low", "bottom"}) {
-        Scroll(0.45f);
+    for (const char* place : {"middle", "bottom"}) {
+        Scroll(0.5f);
         Stop(place);
     }
-    game->Skip(Hour);
-    Stop("gold", 3);
 }
 
 TEST_P(Tour, Dialogs) {
@@ -390,7 +404,7 @@ TEST_P(Tour, Raffle) {
         Tap(card);
         Wait(1.7);
         if (Sees("5/5")) break;
-        if (ticket % 8 == 1) Stop("tickets");
+        if (ticket == 1 || ticket == 8) Stop("tickets");
     }
     Stop("jackpot", 3);
     Tap("UIRaffleWinnerAnimation.ActionClose");
@@ -401,6 +415,9 @@ TEST_P(Tour, Raffle) {
     Ui().OpenScreen(GameScreen::SeasonChallenge);
     Stop("winner");
     StopAfter(Back, "ended");
+    Corvask::SeasonChallengeController::SetNewWinnerAvailable(false);
+    Ui().OpenScreen(GameScreen::SeasonChallenge);
+    Stop("cooldown");
 }
 
 TEST_P(Tour, CompactSeason) {
@@ -408,6 +425,9 @@ TEST_P(Tour, CompactSeason) {
     StartPastTutorial();
     StopAfter("UISeasonChallengeButton.ActionOpenSeasonChallenge", "join");
     StopAfter("UISeasonChallenge.ActionJoinChallenge", "status");
+    Restart(4 * Day + 3 * Hour);
+    Ui().OpenScreen(GameScreen::SeasonChallenge);
+    Stop("cooldown");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Views()), testing::PrintToStringParamName());

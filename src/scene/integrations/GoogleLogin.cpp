@@ -10,8 +10,9 @@ using Tallowfen::UI::UIGoogleLogin;
 using Tallowfen::UI::UIGoogleLoginButton;
 
 Node& BuildGoogleLogin(Node& canvas) {
-    kit::Dialog dialog(canvas,
-                       {.title = "GoogleLogin.Title", .text = "GoogleLogin.Desc", .picture = "picture/sign_in"});
+    // The tutorial's dialog needs the room below this one.
+    const char* picture = kit::IsScreenLow() ? "" : "picture/sign_in";
+    kit::Dialog dialog(canvas, {.title = "GoogleLogin.Title", .text = "GoogleLogin.Desc", .picture = picture});
     auto& screen = dialog.root.Add<UIGoogleLogin>();
     dialog.AddButton("GooglePlayButton.Login", BIND(screen, UIGoogleLogin::ActionLogin), kit::Tone::Go, "user");
     dialog.AddButton("GoogleLogin.Cancel", BIND(screen, UIGoogleLogin::ActionCancel), kit::Tone::Plain);

@@ -33,7 +33,7 @@ private:
         GetNode().Get<Image>()->SetEnabled(scrolls);
         if (!scrolls) return;
         const float length = std::max(Shortest, track * shown / all);
-        GetNode().Sized(7, length).At(-5, -Margin - (track - length) * Clamp01(1 - view.VerticalNormalizedPosition()));
+        GetNode().Sized(8, length).At(-5, -Margin - (track - length) * Clamp01(1 - view.VerticalNormalizedPosition()));
     }
 
     const ScrollView& view;
@@ -110,7 +110,7 @@ ScrollListParts ScrollList(Node& parent, float spacing, Insets padding) {
     view.content = &Column(root, spacing, padding).AlongTop(0);
 
     Node& thumb = root.AddChild("Thumb").Anchored(Anchor::TopRight);
-    thumb.Add<Image>(Sprite::Load("panel/rounded"), Color::Hex(0xd99a4e)).borderScale = 0.2f;
+    thumb.Add<Image>(Sprite::Load("panel/rounded"), Color::Hex(0xf5a81c)).borderScale = 0.2f;
     thumb.Add<ScrollThumb>(view);
     return {root, view, *view.content};
 }

@@ -7,10 +7,15 @@
 
 namespace kit {
 
-// The room that the banner ad takes along the bottom of the safe area: its full 250, or a strip on a screen so low
-// that no page would fit above that.
+// A tablet's screen, on which pages do without their trimmings.
+inline bool IsScreenLow() {
+    return Canvas::Size().y < 900;
+}
+
+// The room that the banner ad takes along the bottom of the safe area: its full 250, or a strip where no page would
+// fit above that.
 inline float BannerHeight() {
-    return Canvas::Size().y >= 900 ? 250 : 72;
+    return IsScreenLow() ? 72 : 250;
 }
 
 struct PageLook {

@@ -10,7 +10,7 @@ namespace scene {
 namespace {
 
 constexpr Color Skin = Color::Hex(0xffc79a), Shirt = Color::Hex(0xe8503c), Overalls = Color::Hex(0x2f7fd6);
-constexpr Color Beard = Color::Hex(0xe07a2c), Helmet = Color::Hex(0xffd23a), Boots = Color::Hex(0x5c3a22);
+constexpr Color Beard = Color::Hex(0xb8581e), Helmet = Color::Hex(0xf7c21e), Boots = Color::Hex(0x5c3a22);
 
 // He faces +z. The body turns about the hips, and the arm about the right shoulder.
 const Vec3 Hips{0, 0.4f, 0}, Shoulder{0.52f, 0.62f, 0};
@@ -102,7 +102,7 @@ struct Figure {
 
     // From the pickaxe on the rock (0) to high over the shoulder (1).
     void Raise(float height) const {
-        body.Rotated(Lerp(17.0f, -13.0f, height), Lerp(-14.0f, 16.0f, height), 0);
+        body.Rotated(Lerp(9.0f, -15.0f, height), Lerp(-14.0f, 16.0f, height), 0);
         body.scale.y = Lerp(0.95f, 1.05f, height);
         arm.Rotated(Lerp(-12.0f, -118.0f, height), Lerp(-10.0f, 8.0f, height), 0);
     }
@@ -147,7 +147,7 @@ std::pair<MinerParts, Figure> BuildWorker(Node& mine, std::string name) {
     AddModel(figure.root, "Shadow", Shared<FootShadow>());
     figure.root.At(-1.05f, 0, 0.95f).Rotated(0, 132, 0);
     // Left-handed, or the pickaxe would swing before his face.
-    figure.root.scale.x = -1;
+    figure.root.scale = Vec3(-1, 1, 1) * 1.08f;
     return {{root, root.Add<Animator>(), BuildSparks(root).At(0, 0.8f)}, figure};
 }
 

@@ -296,8 +296,8 @@ void PlaceCamera(Camera& camera) {
     camera.background = Color::Hex(0x5fb040);
     camera.lighting = {.towardsSun = glm::normalize(TowardsSun),
                        .sun = {0.6f, 0.52f, 0.36f},
-                       .sky = {0.6f, 0.63f, 0.72f},
-                       .ground = {0.84f, 0.76f, 0.72f},
+                       .sky = {0.57f, 0.6f, 0.7f},
+                       .ground = {0.78f, 0.7f, 0.68f},
                        .haze = Color::Hex(0xd6ecf5),
                        .hazeStart = 38,
                        .hazeEnd = 110};

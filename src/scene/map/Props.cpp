@@ -117,21 +117,21 @@ ArrowParts BuildPointerArrow(Node& mine) {
     root.Add<Billboard>();
     Node& arrow = root.AddChild("Arrow");
     // The root hangs above the row behind, so the tip reaches down to its own stones. The root's scale lengthens the
-    // arrow's moves, which lets it clear a countdown.
-    constexpr float Reach = 2.6f;
+    // arrow's moves, which lets it clear a miner.
+    constexpr float Reach = 1.3f;
     root.Scaled(Reach);
-    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.04f).Scaled(CanvasUnit * 0.9f / Reach);
+    kit::Picture(arrow, "pointer/arrow").GetNode().At(0, 0.08f).Scaled(CanvasUnit * 0.9f / Reach);
     return {root, arrow};
 }
 
 CountdownParts BuildCountdown(Node& mine) {
-    // Low enough to lie within the mine's tap box on the screen, and narrow enough to clear its neighbours'.
-    Node& root = mine.AddChild("Countdown").At(0, 2.3f);
-    const auto counter = kit::Counter(root, "clock", 92, 26);
+    // It floats before the stones. Any higher, it would hide the pickaxe, the mine behind, or the sign and the chest.
+    Node& root = mine.AddChild("Countdown").At(0, 0.2f);
+    const auto counter = kit::Counter(root, "clock", 88, 25);
     counter.value.style.size = 17;
-    counter.value.GetNode().Stretched({26, 0, 5, 0});
+    counter.value.GetNode().Stretched({25, 0, 5, 0});
     // Turned towards the camera, the pill would still slant near the screen's sides.
-    counter.root.At(0.45f, 0, -1.5f).Scaled(CanvasUnit).Add<Billboard>();
+    counter.root.At(CountdownOffset).Scaled(CanvasUnit).Add<Billboard>();
     return {root, counter.value};
 }
 

@@ -29,11 +29,13 @@ struct ArrowParts {
 };
 ArrowParts BuildPointerArrow(Node& mine);
 
-// A clock and a time on a dark pill, above the mine. The root is the node to turn towards the camera.
+// A clock and a time on a dark pill, over the mine. The root is the node to turn towards the camera.
 struct CountdownParts {
     Node& root;
     Text& time;
 };
+// The pill, in the root's space.
+inline const Vec3 CountdownSize{2.7f, 0.75f, 0.1f}, CountdownOffset{0.1f, 0, -3};
 CountdownParts BuildCountdown(Node& mine);
 
 struct ChestParts {

@@ -12,7 +12,7 @@ namespace scene {
 namespace paint {
 inline constexpr Color Timber = Color::Hex(0xb5773c), DarkTimber = Color::Hex(0x80502a);
 inline constexpr Color Iron = Color::Hex(0x5f6f82), Steel = Color::Hex(0xd5e0ea);
-inline constexpr Color Stone = Color::Hex(0xa3abbf), Cliff = Color::Hex(0xe0ab72), Soil = Color::Hex(0xdcae6c);
+inline constexpr Color Stone = Color::Hex(0x909bb4), Cliff = Color::Hex(0xe0ab72), Soil = Color::Hex(0xdcae6c);
 // Brighter than white can show, so that gold shines on its shaded side too.
 inline constexpr Color Gold{1.25f, 0.9f, 0.16f};
 }

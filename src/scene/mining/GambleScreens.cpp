@@ -28,7 +28,7 @@ Node& AddChunk(Node& parent, float size) {
     gold.fillMethod = Image::Fill::Vertical;
     chunk.Add<UIGambleShowPreGoldChunksImage>().goldChunk = &gold;
     Text& percent = kit::Label(chunk, "", kit::LeftAligned(kit::OutlinedStyle(36, kit::color::Gold)), 100, 48);
-    percent.GetNode().At(size / 2 + 48, 0);
+    percent.GetNode().At(size / 2 + 54, 0);
     chunk.Add<UIGambleShowPreGoldChunks>().goldChunks = &percent;
     return chunk;
 }
@@ -82,7 +82,7 @@ Node& BuildGambleGame(Node& canvas) {
     Node& safeArea = kit::SafeArea(root);
 
     // It reaches up behind a notch, and down behind the timing bar.
-    safeArea.AddChild("Board").AlongTop(280, -70).Add<Image>(Sprite::Load("panel/header"), Color().Shaded(0.8f));
+    kit::Dress(safeArea.AddChild("Board").AlongTop(330, -100, -40), kit::Surface::Wood).color = Color().Shaded(0.72f);
     AddCoins(safeArea, root, 56).Anchored(Anchor::TopLeft).At(22, -22);
     AddChunk(safeArea, 120).Anchored(Anchor::Top).At(0, -4);
     const auto quit = kit::IconButton(safeArea, "cross", BIND(game, UIGambleMineGame::ActionClose), kit::Tone::Close);

@@ -38,6 +38,8 @@ Node& AddOrb(Node& root, Mine& mine) {
 UI::UIMineBoost& AddCountdown(Node& root) {
     const CountdownParts parts = BuildCountdown(root);
     parts.root.Add<LookAtCamera>();
+    // A tap on the time is a tap on its mine.
+    parts.root.Add<Collider>(CountdownSize, CountdownOffset);
     auto& countdown = parts.root.Add<UI::UIMineBoost>();
     countdown.timerText = &parts.time;
     return countdown;

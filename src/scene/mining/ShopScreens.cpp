@@ -19,18 +19,25 @@ void AddPrices(Node& row, UIShopEntry& entry) {
     buy.root.Anchored(Anchor::Right).At(-14, 0);
     buy.label.GetNode().SetActive(false);
 
-    Node& prices = kit::Column(buy.root, -2).Sized(116, 0).At(0, 6);
+    Node& prices = kit::Column(buy.root, -4).Sized(116, 0).At(0, 6);
     entry.textItemPrice = &kit::Heading(prices, "", buy.label.style);
     entry.salePriceText = &kit::Heading(prices, "", buy.label.style);
     entry.textItemPrice->style.size = entry.salePriceText->style.size = 26;
     entry.salePriceText->color = kit::color::Gold;
-    entry.strokeImage = &entry.textItemPrice->GetNode().AddChild("Stroke").Sized(84, 3).Rotated(0, 0, 10);
+    entry.strokeImage = &entry.textItemPrice->GetNode().AddChild("Stroke").Sized(72, 2).Rotated(0, 0, 8);
     entry.strokeImage->Add<Image>(kit::color::Red);
+    // The stroke would drown in an outline.
+    kit::OnShownChanged(*entry.strokeImage,
+                        [price = Handle(*entry.textItemPrice), regular = entry.textItemPrice->style](bool isStruck) {
+                            if (!price) return;
+                            price->style = isStruck ? kit::HeadingStyle(22, Color::Hex(0x143c08)) : regular;
+                            price->color = price->style.color;
+                        });
 }
 
-// Wares on a board along the bottom. A low screen has no room for them.
+// Wares on a board along the bottom.
 void AddCounter(Node& body) {
-    if (Canvas::Size().y < 900) return;
+    if (kit::IsScreenLow()) return;
     Node& counter = body.AddChild("Counter").AlongBottom(44);
     const auto stand = [&](const char* path, float x, float width, float sunk) -> Node& {
         return kit::Picture(counter, path, width, width * 0.8f).GetNode().Anchored(Anchor::Bottom).At(x, 44 - sunk);
@@ -83,8 +90,12 @@ Node& BuildShopResult(Node& canvas) {
 
     Node& stage = kit::Box(dialog.content, 0, 170);
     kit::Glow(stage, 260);
+    Node& apology = kit::Picture(stage, "foreman/worried", 150, 160).GetNode();
     result.productImage = &kit::Picture(stage, "", 150, 150);
     Node& pickaxe = result.productImage->GetNode();
+    kit::OnShownChanged(pickaxe, [standIn = Handle(apology)](bool isShown) {
+        if (standIn) standIn->Get<Image>()->SetEnabled(!isShown);
+    });
     pickaxe.Add<UIObjectScaleInTween>().startTweenAtOnEnable = true;
     pickaxe.Add<UIObjectIdleMoveTween>();
     result.productAmount = &kit::Label(stage, "", kit::OutlinedStyle(44, kit::color::Gold), 130, 56);

@@ -45,7 +45,7 @@ Node& BuildSkipButton(Node& row, UIOfferEntry& entry) {
         kit::IconButton(skip, "skip", BIND(entry, UIOfferEntry::ActionSkipAppOfTheDayOffer), kit::Tone::Plain, 76);
     button.root.At(0, 10);
     button.label.SetTerm("PreOfferwall.Skip");
-    kit::Badge(skip, "PreOfferwall.AppOfTheDay", 118, 26).root.At(-381, -45);
+    kit::Badge(skip, "PreOfferwall.AppOfTheDay", 132, 26).root.At(-368, 66);
     return skip;
 }
 

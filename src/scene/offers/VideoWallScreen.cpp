@@ -86,7 +86,7 @@ Node& BuildVideoWall(Node& canvas) {
     wall.completedPanel = &BuildSheet(stage, "Completed", "picture/chest_open");
     wall.completedScreenCoinsReward = &kit::Amount(*wall.completedPanel, "coin", 52).value;
     kit::TextButton(*wall.completedPanel, "VideoWall.Done", close);
-    kit::Confetti(*wall.completedPanel).GetNode().At(0, 140);
+    kit::Confetti(*wall.completedPanel);
     return page.root;
 }
 

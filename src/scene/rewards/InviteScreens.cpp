@@ -21,7 +21,7 @@ Node& BuildInviteScreen(Node& canvas) {
     constexpr float ShareHeight = 270;
     Node& column = CentredColumn(page.body.AddChild("Link").Stretched({.bottom = ShareHeight}));
     Node& ways = CentredColumn(page.body.AddChild("Ways").AlongBottom(ShareHeight));
-    Node& sheet = Sheet(column, "picture/invite");
+    Node& sheet = Sheet(column, IsScreenLow() ? "" : "picture/invite");
     Paragraph(sheet, "FriendsInvite.Desc");
     invite.inviteLink = &Label(Panel(sheet, Surface::Inset, 0, 56), "", BodyStyle(20, color::Blue), 400, 44);
     invite.inviteLink->readsTags = false;

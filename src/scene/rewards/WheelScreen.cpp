@@ -96,7 +96,7 @@ void AddFairground(Node& canvas, Node& screen, Tallowfen::UI::UIController& ui) 
     OnShownChanged(screen, [node = Handle(fairground)](bool isShown) {
         if (node) node->SetActive(isShown);
     });
-    for (Node* unwanted : {ui.panelMainscreen->Find("Buttons"), ui.overlayShowOnlyButtonBar, ui.darkBackground}) {
+    for (Node* unwanted : {ui.panelMainscreen->Find("Buttons"), ui.overlayShowOnlyButtonBar, ui.panelSplitOverlay}) {
         OnShownChanged(screen, [group = Handle(unwanted->Add<CanvasGroup>())](bool isShown) {
             if (group) group->alpha = isShown ? 0 : 1;
         });

@@ -15,7 +15,7 @@ using namespace Tallowfen::UI;
 constexpr float Margin = 8;
 // The arrow is longer than this: its tip reaches into the gap.
 constexpr float ArrowRoom = 56;
-constexpr float ForemanOverlap = 12;
+constexpr float ForemanOverlap = 5;
 
 }
 

@@ -139,7 +139,7 @@ Node& BuildDynamicDialog(Node& canvas) {
 void AddHint(Node& mainScreen) {
     Node& holder = kit::SafeArea(mainScreen);
     auto& hint = holder.Add<UITutorialHint>();
-    Node& bubble = kit::PanelColumn(holder, kit::Surface::Bubble, 0, 20);
+    Node& bubble = kit::PanelColumn(holder, kit::Surface::Bubble, 0, 24);
     bubble.Sized(490, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
     bubble.SetActive(false);
     hint.hintObjects = &bubble;
