@@ -26,6 +26,11 @@ std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std
     std::unique_lock lock(mutex);
     const auto fault = std::ranges::find_if(
         faults, [&](const Fault& each) { return request.target.find(each.targetPart) != std::string::npos; });
+    if (fault != faults.end() && fault->kind == Fault::Kind::Tamper) {
+        Reply reply = serve();
+        reply.body = fault->change(reply.body);
+        return reply;
+    }
     if (fault != faults.end()) {
         const Fault::Kind kind = fault->kind;
         if (kind == Fault::Kind::Answer) return fault->reply;

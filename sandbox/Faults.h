@@ -11,11 +11,12 @@
 namespace sandbox {
 
 struct Fault {
-    enum class Kind { Answer, Cut, Silence, Delay };
+    enum class Kind { Answer, Cut, Silence, Delay, Tamper };
 
     std::string targetPart;
     Kind kind;
     Reply reply;
+    std::function<std::string(const std::string& body)> change;
 };
 
 // The ways in which a test has told the sandbox to misbehave.

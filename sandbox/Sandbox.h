@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,6 +64,8 @@ public:
     void StaySilent(const std::string& targetPart);
     // The request is served late, when the faults are cleared.
     void HoldBack(const std::string& targetPart);
+    // The request is served, and the reply's body changed on its way. `change` runs on a thread of the sandbox.
+    void Tamper(const std::string& targetPart, std::function<std::string(const std::string& body)> change);
     void ClearFaults();
 
     // The requests whose target contains `targetPart`, oldest first.

@@ -1,5 +1,6 @@
 #include "core/AppStartController.h"
 
+#include "core/AccountCopy.h"
 #include "core/Balancing.h"
 #include "core/GameController.h"
 #include "core/GameState.h"
@@ -101,6 +102,7 @@ Routine AppStartController::WaitForConnection() {
 }
 
 void AppStartController::LoadSavedState() {
+    AccountCopy::RepairSave();
     // The early tutorial cannot be taken up in the middle, so whoever left it there starts afresh.
     if (Store::GetInt("TutorialStep") <= TutorialController::TutorialStepPayoutIntro) {
         GameController::Instance->ResetSaveGame();

@@ -1,5 +1,6 @@
 #include "core/SaveController.h"
 
+#include "core/AccountCopy.h"
 #include "core/DebugController.h"
 #include "core/GameState.h"
 #include "core/server/ServerCommunicationController.h"
@@ -37,6 +38,7 @@ using SavedControllers =
 void SaveController::Save() {
     if (!savegameLoaded) return;
     SavedControllers::Save();
+    AccountCopy::Update();
     Store::Commit();
     DebugController::Log("Game saved local!");
 }

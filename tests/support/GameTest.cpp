@@ -20,9 +20,17 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+    ForgetHistory();
+}
+
+void GameTest::ForgetHistory() {
     // Whatever a test walks through, all of it has its texts, pictures and sounds.
     for (const char* missing : {"No text for the term", "No sprite '", "No sound '", "No template '"})
         EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith(missing))));
+    log = {};
+    calls = {};
+    if (game) game->TakeCalls();
+    backEnd.ClearRequests();
 }
 
 void GameTest::Launch(const Json& preset) {
@@ -113,7 +121,7 @@ GameTest::GameScreen GameTest::Screen() const {
 }
 
 bool GameTest::CanTap(const std::string& target) const {
-    return std::ranges::any_of(game->Targets(), [&](const auto& reachable) { return reachable.name == target; });
+    return !game->Targets([&](const std::string& name) { return name == target; }).empty();
 }
 
 bool GameTest::Sees(const std::string& piece) const {

@@ -52,6 +52,9 @@ protected:
     std::vector<Json> Calls(const std::string& service, const std::string& call);
     // Whether a line of the log holds the piece.
     bool Logged(const std::string& piece) const;
+    // Drops the log, the calls and the requests so far.
+    void ForgetHistory();
+    [[noreturn]] void Fail(const std::string& what) const;
 
     TempFolder folder;
     sandbox::Sandbox backEnd{folder.path / "sandbox"};
@@ -60,8 +63,6 @@ protected:
     std::optional<Drive> game;
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const;
-
     std::vector<Json> calls;
     std::vector<std::string> log;
     std::vector<Subscription> subscriptions;

@@ -164,21 +164,22 @@ std::vector<std::string> Drive::Texts() const {
     return texts;
 }
 
-std::vector<Drive::Target> Drive::Targets() const {
+std::vector<Drive::Target> Drive::Targets(const std::function<bool(const std::string& name)>& wanted) const {
     Canvas::ForceUpdate();
     std::vector<Target> targets;
-    for (const Control* control : Enabled<Control>())
-        if (const auto point = Reach(*control)) targets.push_back({control->TargetName(), Flipped(*point)});
-    for (const Collider* collider : Enabled<Collider>())
-        if (const auto point = Reach(*collider)) targets.push_back({collider->targetName, Flipped(*point)});
+    const auto add = [&](const std::string& name, const auto& thing) {
+        if (wanted && !wanted(name)) return;
+        if (const auto point = Reach(thing)) targets.push_back({name, Flipped(*point)});
+    };
+    for (const Control* control : Enabled<Control>()) add(control->TargetName(), *control);
+    for (const Collider* collider : Enabled<Collider>()) add(collider->targetName, *collider);
     return targets;
 }
 
 void Drive::Tap(const std::string& name) {
-    const auto targets = Targets();
-    const auto target = std::ranges::find(targets, name, &Target::name);
-    if (target == targets.end()) throw std::runtime_error("no finger can reach '" + name + "'");
-    Tap(target->point);
+    const auto targets = Targets([&](const std::string& each) { return each == name; });
+    if (targets.empty()) throw std::runtime_error("no finger can reach '" + name + "'");
+    Tap(targets.front().point);
 }
 
 // Down and up within one frame, so that the tap lands where it was aimed even on something that moves.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ public:
     void Step(double seconds);
     Json Look() const;
     std::vector<std::string> Texts() const;
-    std::vector<Target> Targets() const;
+    // Finding out whether a finger can reach something is slow, so a caller may say which names it cares about.
+    std::vector<Target> Targets(const std::function<bool(const std::string& name)>& wanted = {}) const;
 
     void Tap(const std::string& name);
     void Tap(Vec2 point);

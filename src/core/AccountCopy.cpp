@@ -1,0 +1,48 @@
+#include "core/AccountCopy.h"
+
+#include "core/GameState.h"
+#include "core/server/ServerCommunicationController.h"
+#include "tutorial/TutorialController.h"
+
+using namespace Tallowfen;
+
+namespace {
+
+using Server = ServerCommunicationController;
+
+constexpr const char *CopyKey = "AccountCopy", *StepKey = "TutorialStep", *StateKey = "state";
+constexpr const char *UserId = "user_id_from_server", *Password = "password";
+
+bool HoldsCredential(const Json& record) {
+    const std::string id = record.String(UserId);
+    return ParseInteger(id) && id != GameState::NoUserId && !record.String(Password).empty();
+}
+
+Json WithCredentialOf(const Json& source, Json record) {
+    for (const char* key : {UserId, Password}) record.Set(key, source[key]);
+    return record;
+}
+
+bool IsWorthKeeping(const Json& copy) {
+    return HoldsCredential(copy) && copy.Int(StepKey) > TutorialController::TutorialStepPayoutIntro;
+}
+
+}
+
+void AccountCopy::Update() {
+    const Json copy = WithCredentialOf(Store::GetJson(StateKey), Json::Object({{StepKey, Store::GetInt(StepKey)}}));
+    if (Server::IsRegisteredOnServer() && IsWorthKeeping(copy))
+        Store::SetJson(CopyKey, copy);
+    else
+        Store::DeleteKey(CopyKey);
+}
+
+void AccountCopy::RepairSave() {
+    const Json copy = Store::GetJson(CopyKey);
+    if (!IsWorthKeeping(copy)) return;
+
+    if (Store::GetInt(StepKey) < TutorialController::TutorialStepWelcome) Store::SetInt(StepKey, copy.Int(StepKey));
+    if (const Json state = Store::GetJson(StateKey); !HoldsCredential(state))
+        Store::SetJson(StateKey, WithCredentialOf(copy, state));
+    Server::SetIsRegisteredOnServer(true);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// A second record of what ties the save to its account: the tutorial's step, the registration and the credential.
+// Each of these is one stored key, and losing any one of them would cost the player the account. There is a copy only
+// for a registered player whose save the start does not wipe.
+class AccountCopy {
+public:
+    // Follows what has just been saved.
+    static void Update();
+    // Puts back what is missing or cannot be right. A sound value always holds over the copy.
+    static void RepairSave();
+};

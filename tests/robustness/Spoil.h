@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Enum.h"
+#include "engine/data/Json.h"
+
+// Ways to spoil a document while its keys stay where a reader looks for them.
+NAMED_ENUM(Spoil, WrongTypes, WrongShapes, Zero, Negative, LargestInt, SmallestInt, Huge, EmptyLists);
+
+// Only what lies at least `keptDepth` levels down changes its shape, so that a reader gets past the envelope.
+Json Spoiled(const Json& json, Spoil how, int keptDepth = 1);
+// A text that is not JSON has its numbers spoiled.
+std::string SpoiledText(const std::string& text, Spoil how, int keptDepth = 1);
