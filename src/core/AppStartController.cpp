@@ -52,6 +52,10 @@ void AppStartController::RefreshOnAppStartFinished() {
     OnAppStartFinished.Raise();
 }
 
+void AppStartController::RetryRegistration() {
+    if (!registrationRetry.IsRunning()) registrationRetry = StartRoutine(RegisterLate());
+}
+
 void AppStartController::OnEnable() {
     ListenWhileEnabled(Balancing::OnBalancingUpdated, &AppStartController::HandleOnBalancingUpdated);
     ListenWhileEnabled(UIController::OnGameScreenChanged, &AppStartController::HandleOnGameScreenChanged);
@@ -72,8 +76,7 @@ void AppStartController::OnStart() {
 
 Routine AppStartController::StartFlow() {
     co_await WaitForConnection();
-    Balancing::Instance->LoadBalancingData(false);
-    co_await Poll([this] { return isBalancingUpdated; }, delay);
+    co_await LoadConfiguration();
     co_await FinishStage(0.33f);
 
     LoadSavedState();
@@ -101,6 +104,12 @@ Routine AppStartController::WaitForConnection() {
     }
 }
 
+Routine AppStartController::LoadConfiguration() {
+    isBalancingUpdated = false;
+    Balancing::Instance->LoadBalancingData(false);
+    co_await Poll([this] { return isBalancingUpdated; }, delay);
+}
+
 void AppStartController::LoadSavedState() {
     AccountCopy::RepairSave();
     // The early tutorial cannot be taken up in the middle, so whoever left it there starts afresh.
@@ -120,6 +129,14 @@ Routine AppStartController::EnsureRegistered() {
             delay);
     }
     if (!isRegisteredOnServer) Log::Warning("Register of player was not possible!");
+}
+
+Routine AppStartController::RegisterLate() {
+    // Only the configuration can say that the back end is there again.
+    if (!Balancing::Instance->isBackendServerOnline) co_await LoadConfiguration();
+    isRegisteredOnServer = false;
+    co_await EnsureRegistered();
+    if (isRegisteredOnServer) RefreshOnAppStartFinished();
 }
 
 bool AppStartController::RegisterPlayer() {

@@ -17,7 +17,7 @@ public:
     static inline Event<AppStartHandler> OnAppStartProgressChanged;
     // Once, just before the first screen opens.
     static inline Event<AppStartLoadedHandler> OnAppStartLoaded;
-    // At the end of the start, and again whenever a sign-in has switched the account.
+    // At the end of the start, and again whenever the player has got another account.
     static inline Event<AppStartFinishedHandler> OnAppStartFinished;
 
     static int AgreedPrivacyPolicyVersion();
@@ -29,6 +29,8 @@ public:
     // Unless forced, at most once in 30 seconds.
     void CheckReward(bool forced);
     void RefreshOnAppStartFinished();
+    // For a new player whom the start could not register. Anyone else is registered by the next start.
+    void RetryRegistration();
 
 private:
     void OnEnable() override;
@@ -42,8 +44,10 @@ private:
 
     Routine StartFlow();
     Routine WaitForConnection();
+    Routine LoadConfiguration();
     void LoadSavedState();
     Routine EnsureRegistered();
+    Routine RegisterLate();
     bool RegisterPlayer();
     Routine FinishStage(float progress);
     Routine EnterGame();
@@ -57,7 +61,7 @@ private:
     bool isDeviceIDLoaded = false;
     bool isRegisteredOnServer = false;
     UI::GameScreen gameScreen = UI::GameScreen::Loading;
-    RoutineHandle checkOffersEnumerator;
+    RoutineHandle checkOffersEnumerator, registrationRetry;
     DateTime timeLastRewardCheck = EarliestTime;
 };
 

@@ -68,6 +68,24 @@ TEST_F(AppStart, ASaveFromTheEarlyTutorialIsWiped) {
     }
 }
 
+TEST_F(AppStart, OnlyDamageIsRepairedFromTheCopyOfTheAccount) {
+    StartPastTutorial();
+    Launch(Json::Object({{"TutorialStep", "?"}, {"state", "{"}, {"isRegisteredOnServer", "?"}}));
+    WaitUntilStarted();
+    EXPECT_FALSE(TutorialController::Instance->IsInTutorial());
+    EXPECT_EQ(GameState::Instance->UserIdFromServer, "1");
+
+    backEnd.AnswerWith("standing", 403);
+    Restart();
+    backEnd.ClearFaults();
+    Restart();
+    EXPECT_EQ(GameState::Instance->UserIdFromServer, "2");
+
+    Launch(Json::Object({{"TutorialStep", 9}}));
+    WaitUntilStarted();
+    EXPECT_EQ(GameState::Instance->UserIdFromServer, "3");
+}
+
 TEST_F(AppStart, PausingBeforeTheLoadWritesNothing) {
     Launch(Json::Object({{"TutorialStep", 14}, {"state", R"({"device_id":"kept"})"}}));
     Wait(0.05);

@@ -75,6 +75,13 @@ TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
     EXPECT_EQ(Balances(), (sandbox::Balances{7, 0}));
 }
 
+TEST_F(Replies, ABalanceThatIsNoNumberChangesNothing) {
+    for (const RequestType type : {FinishedOffers, EarnGoldEnd, CurrencySync, RedeemRaffleTickets}) {
+        Receive(type, R"({"transactions":[],"coins":"40","gold":null,"user":{"coins":[],"gold":"25"}})");
+        EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << NameOf(type);
+    }
+}
+
 TEST_F(Replies, ARunStartsOnlyWhenTheBackEndAgrees) {
     const std::pair<const char*, int> cases[] = {
         {R"({"success":false})", 0}, {R"({"success":2})", 0}, {"{}", 0}, {R"({"success":true})", 1}};

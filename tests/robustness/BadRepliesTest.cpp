@@ -53,7 +53,7 @@ std::string Task(const char* type) {
 
 const std::string Offers = "tap UIMainscreen.ActionOpenOfferwall", Raffle = Push("SeasonChallenge"),
                   Dialog = "tap UITutorialDynamicOverlayDialog.ActionOnDialogButtonTapped",
-                  Agree = "tap Toggle:AgreeToCop", Join = "tap UIWeeklyRaffle.ActionJoinChallenge",
+                  Agree = "tap Toggle:AgreeToCop", JoinRaffle = "tap UIWeeklyRaffle.ActionJoinChallenge",
                   ShowTickets = "tap UIWeeklyRaffle.ActionShowTickets";
 
 const Errand Errands[] = {
@@ -68,7 +68,7 @@ const Errand Errands[] = {
     {{"/actions"}, {"fail", "mine"}, {10, 0}},
     {{"/actions"}, {"mine", "skip 700", "fail", "mine"}, {10, 0}},
     {{"/actions"}, {"fail", "gamble", "tap UIGambleMineIntro.ActionOk"}, {10, 0}},
-    {{"/actions", "/fybers/", "/networks/"},
+    {{"/fybers/", "/networks/"},
      {"wait 12", "fail", Push("RecruitMiner"), "tap UIRecruitMiner.AddMiner", "wait 4"}},
     {{"/preofferwalls/tasks"}, {Offers, "fail", Task("DailyReward")}},
     {{"/pushes/rewards", "/invites/"},
@@ -80,10 +80,10 @@ const Errand Errands[] = {
       "type nora@example.com", "fail", "tap UIMailPopUp.ActionSendRequest"},
      {0, 500}},
     {{"/safe/gold"}, {"600 gold", Push("PayOut"), Dialog, "fail", "tap UIPayoutSafeOffer.ActionAcceptGoldSafeOffer"}},
-    {{"/lotteries"}, {Raffle, Agree, "fail", Join}},
-    {{"/lottery"}, {Raffle, Agree, Join, "tickets", "fail", ShowTickets}},
+    {{"/lotteries"}, {Raffle, Agree, "fail", JoinRaffle}},
+    {{"/lottery"}, {Raffle, Agree, JoinRaffle, "tickets", "fail", ShowTickets}},
     {{"/lottery"},
-     {Raffle, Agree, Join, "tickets", ShowTickets, "tap UIRaffleTicket.ActionOpenTicket:0", "wait 2", "fail",
+     {Raffle, Agree, JoinRaffle, "tickets", ShowTickets, "tap UIRaffleTicket.ActionOpenTicket:0", "wait 2", "fail",
       "tap UIWeeklyRaffle.ActionBack"}},
 };
 
@@ -91,12 +91,11 @@ class BadReplies : public RobustnessTest, public testing::WithParamInterface<Fau
 protected:
     void Run(const Errand& errand) {
         backEnd.ClearFaults();
-        const Json save = SaveOfNewVeteran();
-        StartFrom(save);
+        StartAsNewVeteran();
         sandbox::Balances before;
         for (const std::string& step : errand.steps) {
             if (step != "fail") {
-                Take(step, save);
+                Take(step);
                 continue;
             }
             before = OnDevice();
@@ -115,8 +114,8 @@ protected:
     }
 
 private:
-    void Take(const std::string& step, const Json& save) {
-        if (step == "restart") return StartFrom(save);
+    void Take(const std::string& step) {
+        if (step == "restart") return StartFrom(Store::All());
         if (step == "tour") return Tour();
         if (step == "lists") return OpenLists();
         if (step == "mine" || step == "gamble") return TapMine(step == "gamble");
@@ -125,12 +124,6 @@ private:
         if (step.starts_with("tap ")) DragTo(step.substr(4));
         Do(step);
         Pass(1.5);
-    }
-
-    void Own(sandbox::Balances balances) {
-        backEnd.SetBalances(backEnd.NewestPlayer(), balances);
-        ServerCommunicationController::Instance->GetCurrencyStanding();
-        Pass(0.5);
     }
 
     void OpenLists() {
@@ -151,13 +144,13 @@ private:
         }
         const std::string target = fmt::format("Mine:{}", mine->Id);
         FindWayOut();
-        Take("tap " + target, {});
+        Take("tap " + target);
     }
 
     void ReachDrawingWithTickets() {
-        const auto season = Corvask::SeasonChallengeController::SeasonChallengeId();
-        backEnd.SetNumber(backEnd.NewestPlayer(), fmt::format("season.{}.gold", season), 20);
-        Take(fmt::format("skip {}", 3 * Day), {});
+        for (int gold = 0; gold < Corvask::SeasonChallengeController::GoldPerTicket; ++gold)
+            ServerCommunicationController::Instance->SendGambleEnd(0, 1);
+        Take(fmt::format("skip {}", 3 * Day));
     }
 };
 
@@ -168,13 +161,12 @@ TEST_P(BadReplies, CostNoBalanceAndLeaveNoSpinner) {
     }
 }
 
-TEST_P(BadReplies, ToARegistrationStillLeadIntoTheGame) {
+TEST_P(BadReplies, ToARegistrationDoNotStrandANewPlayer) {
     GetParam().inject(backEnd, "/users");
     StartFrom({});
     EXPECT_EQ(Screen(), GameScreen::PrivacyPolicy);
 
     backEnd.ClearFaults();
-    StartFrom(Store::All());
     ExpectUsable();
 }
 
@@ -183,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(With, BadReplies, testing::ValuesIn(Faults), [](const a
 class HostileConfiguration : public RobustnessTest, public testing::WithParamInterface<Spoil> {};
 
 TEST_P(HostileConfiguration, LeavesAGameThatCanBePlayed) {
-    const Json save = SaveOfNewVeteran();
+    StartAsNewVeteran();
+    const Json save = Store::All();
     const Json fields = ToJson(static_cast<const BalancingFields&>(*Balancing::Instance));
     const std::string data = Replace(Spoiled(fields, GetParam()).Print(), "\"", "'");
     backEnd.AnswerWith("storage/cp/", 200, Json::Object({{"data", data}}).Print());

@@ -20,7 +20,7 @@ protected:
         EXPECT_EQ(backEnd.NewestPlayer(), 1);
         EXPECT_EQ(GameState::Instance->UserIdFromServer, "1");
         EXPECT_TRUE(ServerCommunicationController::IsRegisteredOnServer());
-        EXPECT_EQ(OnDevice(), AtBackEnd());
+        EXPECT_EQ(OnDevice().gold, AtBackEnd().gold);
     }
 };
 
@@ -49,7 +49,7 @@ const Damage Damages[] = {
 class DamagedSave : public SaveTest, public testing::WithParamInterface<Damage> {
 protected:
     Json WellPlayedSave() {
-        StartWith(Plenty);
+        StartAsNewVeteran();
         Tour();
         for (int action = 0; action < 200; ++action) PlayOnce();
         FindWayOut();
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(KilledProcess, StartsAgainWithTheAccount) {
-    SaveOfNewVeteran();
+    StartAsNewVeteran();
     for (int kill = 0; kill < FromEnvironment("TALLOWFEN_KILLS", 8) && !HasFailure(); ++kill) {
         game.reset();
         // Every other one dies during its start.

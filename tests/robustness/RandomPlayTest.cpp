@@ -111,8 +111,7 @@ private:
 TEST_P(RandomPlay, NewPlayersGetThroughTheTutorial) {
     while (HasActionsLeft()) {
         Note("a new player");
-        game.reset();
-        std::filesystem::remove_all(options.dataFolder);
+        DeleteSave();
         Launch();
         PlayRound(20 + Roll(2 * ActionsPerRound), true);
         PlayRound(ActionsPerRound / 2, true);
@@ -120,13 +119,13 @@ TEST_P(RandomPlay, NewPlayersGetThroughTheTutorial) {
 }
 
 TEST_P(RandomPlay, APlayerWithPlentyKeepsTheAccount) {
-    StartWith(Plenty);
+    StartAsNewVeteran();
     while (HasActionsLeft()) PlayRound(ActionsPerRound, true);
     EXPECT_EQ(backEnd.NewestPlayer(), 1);
 }
 
 TEST_P(RandomPlay, MemoryStaysFlatInOneLongRun) {
-    StartWith(Plenty);
+    StartAsNewVeteran();
     Tour();
     std::vector<Footprint> footprints;
     while (HasActionsLeft()) {
@@ -144,7 +143,7 @@ TEST_P(RandomPlay, MemoryStaysFlatInOneLongRun) {
 }
 
 TEST_P(RandomPlay, ScreensThatOpenAgainAndAgainLeaveNothingBehind) {
-    StartWith(Plenty);
+    StartAsNewVeteran();
     const auto afterTours = [&](int tours) {
         for (int tour = 0; tour < tours; ++tour) Tour();
         return Measure();

@@ -74,29 +74,38 @@ void RobustnessTest::Settle() {
     while (!isLagging && Http::IsBusy()) Http::Pump(5);
 }
 
+void RobustnessTest::Frame(double seconds) {
+    Settle();
+    game->Step(seconds);
+}
+
 void RobustnessTest::Pass(double seconds) {
     const int frames = std::clamp(static_cast<int>(seconds * 30), 1, 30);
-    for (int frame = 0; frame < frames; ++frame) {
-        Settle();
-        game->Step(seconds / frames);
-    }
+    for (int frame = 0; frame < frames; ++frame) Frame(seconds / frames);
+}
+
+void RobustnessTest::DeleteSave() {
+    game.reset();
+    std::filesystem::remove(options.dataFolder / "save.db");
 }
 
 void RobustnessTest::StartFrom(const Json& save) {
-    game.reset();
-    std::filesystem::remove_all(options.dataFolder);
+    DeleteSave();
     Launch(save);
-    for (int second = 0; second < 30 && Screen() == GameScreen::Loading; ++second) Pass(2);
+    for (int frame = 0; frame < 300 && Screen() == GameScreen::Loading; ++frame) Frame(0.15);
     if (Screen() == GameScreen::Loading) Fail("the start does not end");
-    Pass(2);
+    for (int frame = 0; frame < 12; ++frame) Frame(0.15);
 }
 
-Json RobustnessTest::SaveOfNewVeteran() {
-    game.reset();
-    std::filesystem::remove_all(options.dataFolder);
-    StartWith(Plenty);
-    game->Quit();
-    return Store::All();
+void RobustnessTest::StartAsNewVeteran() {
+    StartFrom(PastTutorial());
+    Own(Plenty);
+}
+
+void RobustnessTest::Own(sandbox::Balances balances) {
+    backEnd.SetBalances(backEnd.NewestPlayer(), balances);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    Pass(0.3);
 }
 
 std::vector<Drive::Target> RobustnessTest::Controls() const {

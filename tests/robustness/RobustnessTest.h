@@ -18,10 +18,14 @@ protected:
 
     // Frames for that long. A long wait takes long frames.
     void Pass(double seconds);
+    // Kills the game first.
+    void DeleteSave();
     // Starts the game from that save and from nothing else, and waits until the start is over.
     void StartFrom(const Json& save);
-    // The save of a player past the tutorial, for whom the back end has a new account with plenty.
-    Json SaveOfNewVeteran();
+    // Starts as a player past the tutorial, with a new account that holds plenty.
+    void StartAsNewVeteran();
+    // On both sides, as if they had been earned.
+    void Own(sandbox::Balances balances);
 
     // One thing that a finger can do, and a pause after it.
     void PlayOnce(bool mayQuit = false);
@@ -51,6 +55,7 @@ private:
     std::vector<Drive::Target> Controls() const;
     bool IsOnBareMainScreen() const;
     void Settle();
+    void Frame(double seconds);
     void TapTarget(const Drive::Target& target);
     void TapSeldomTapped(const std::vector<Drive::Target>& targets);
     void TapOnMap();

@@ -38,7 +38,7 @@ void GameTest::Launch(const Json& preset) {
     game.emplace(options, preset);
 }
 
-void GameTest::StartPastTutorial(const Json& morePreset) {
+Json GameTest::PastTutorial() {
     Json preset = Json::Object({{"TutorialStep", 14},
                                 {"AgreedPrivacyPolicyVersion", 1},
                                 {"SeasonChallengeAnnouncerSeen", 1},
@@ -47,6 +47,11 @@ void GameTest::StartPastTutorial(const Json& morePreset) {
                              "HasSeenOstrevelTutorial", "HasSeenVideoShowTutorial", "HasSeenFriendsInviteTutorial",
                              "HasSeenTutorialEndMessage", "HasSeenShopTutorial", "HasSeenFriendsInviteDescription"})
         preset.Set(seen, 1);
+    return preset;
+}
+
+void GameTest::StartPastTutorial(const Json& morePreset) {
+    Json preset = PastTutorial();
     for (const auto& [key, value] : morePreset.Members()) preset.Set(key, value);
     Launch(preset);
     WaitUntilStarted();

@@ -25,7 +25,9 @@ protected:
 
     // Starts the game with these stored keys, and runs no frame.
     void Launch(const Json& preset = {});
-    // Starts as a player who is past the tutorial and its one-time hints, and waits until the start is over.
+    // The stored keys of a player who is past the tutorial and its one-time hints.
+    static Json PastTutorial();
+    // Starts as that player, and waits until the start is over.
     void StartPastTutorial(const Json& morePreset = {});
     // Quits, or kills, the game and starts it again that much later. Waits until the start is over.
     void Restart(double secondsLater = 0);

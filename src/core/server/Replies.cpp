@@ -19,6 +19,7 @@
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
 #include "rewards/wheel/DailyRewardController.h"
+#include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
 
 namespace Tallowfen {
@@ -26,6 +27,11 @@ namespace {
 
 using Corvask::SeasonChallengeController;
 using Server = ServerCommunicationController;
+
+// A balance that is no number reads as 0, and taking that over would empty the player's purse.
+bool IsGarbled(const Json& balance) {
+    return balance.Exists() && !balance.IsNumber();
+}
 
 // A reply as its handler sees it.
 struct Reply {
@@ -39,10 +45,10 @@ struct Reply {
 
     // A reply without a user record says nothing about the balances.
     void AdoptCoins() const {
-        if (User().IsPresent) Coins::SetCoinsFromServer(User().Coins);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["coins"])) Coins::SetCoinsFromServer(User().Coins);
     }
     void AdoptGold() const {
-        if (User().IsPresent) Gold::SetGoldFromServer(User().Gold);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) Gold::SetGoldFromServer(User().Gold);
     }
 };
 
@@ -165,6 +171,10 @@ void HandleTaskPayout(const Reply& reply) {
 
 void HandleEarnGoldStart(const Reply& reply) {
     HideSpinner();
+    // The tutorial waits for this run and allows nothing else, so a player without an account would be stuck in it.
+    if (reply.code == 403 && TutorialController::Instance->CurrentTutorialStep() <= TutorialController::TutorialStepBoostMiner)
+        AppStartController::Instance->RetryRegistration();
+
     // The back end says yes with 0. A false would read as 0 too, but is a refusal.
     const Json& success = reply.Data()["success"];
     if (!reply.IsOk() || success.AsInt(-1) != 0 || success == Json(false)) return;
@@ -183,8 +193,8 @@ void HandleEarnGoldEnd(const Reply& reply) {
 
 // Miners are only ever added: the back end may not have heard of the newest one yet.
 void AdoptBalancesAndMiners(const Json& standing) {
-    Coins::SetCoinsFromServer(standing.Int("coins"));
-    Gold::SetGoldFromServer(standing.Int("gold"));
+    if (!IsGarbled(standing["coins"])) Coins::SetCoinsFromServer(standing.Int("coins"));
+    if (!IsGarbled(standing["gold"])) Gold::SetGoldFromServer(standing.Int("gold"));
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);
 }
@@ -197,7 +207,7 @@ void StartMissingRuns(const Json& standing) {
 
 void HandleCurrencyStanding(const Json& standing) {
     AdoptBalancesAndMiners(standing);
-    Tickets::SetTicketsFromServer(standing.Int("ticket"));
+    if (!IsGarbled(standing["ticket"])) Tickets::SetTicketsFromServer(standing.Int("ticket"));
     SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
     if (const int gold = standing.Int("collected_lottery_gold", -1); gold >= 0) {
         SeasonChallengeController::SetCollectedGoldCount(gold);

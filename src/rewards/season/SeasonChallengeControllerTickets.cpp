@@ -92,10 +92,10 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     OfferwallController& intake = *OfferwallController::Instance;
 
     // The prizes of earlier reports may still be waiting for the reward screen, and must not count twice.
-    if (const int coins = data.Int("coins", -1); coins >= 0)
+    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0)
         Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, intake.GetRewardedCoins(prizeType))));
-    if (const int gold = data.Int("gold", -1); gold >= 0) Gold::SetGoldFromServer(gold);
-    if (const int tickets = data.Int("ticket", -1); tickets >= 0) Tickets::SetTicketsFromServer(tickets);
+    if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) Gold::SetGoldFromServer(gold);
+    if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
     SetGoldenTicketsFromServer(data.Int("golden_ticket"));
 
     // The balance above holds the prize already. It is taken out again, to arrive on the reward screen.
