@@ -58,18 +58,17 @@ const std::string Offers = "tap UIMainscreen.ActionOpenOfferwall", Raffle = Push
 
 const Errand Errands[] = {
     {{"storage/cp/"}, {"fail", "restart", "tour"}},
-    {{"/time", "/ip"}, {"fail", "restart", "tour"}},
+    {{"/time", "/ip", "/device"}, {"fail", "restart", "tour"}},
     {{"/currency/standing"}, {"fail", "restart"}},
     {{"/offer/list"}, {"fail", "restart"}},
-    {{"/config", "/device", "/lottery/status"}, {"fail", "restart", "tour"}},
+    {{"/config", "/lottery/status"}, {"fail", "restart", "tour"}},
     {{"/fyber/", "/instal/", "/miyuki/", "/adscend/", "/annecy/offers", "/softgames/", "/superrewards/"},
      {"fail", "restart", "lists"}},
     {{"/annecy/lazy", "/icons/"}, {"fail", "restart", "lists"}},
     {{"/actions"}, {"fail", "mine"}, {10, 0}},
     {{"/actions"}, {"mine", "skip 700", "fail", "mine"}, {10, 0}},
     {{"/actions"}, {"fail", "gamble", "tap UIGambleMineIntro.ActionOk"}, {10, 0}},
-    {{"/fybers/", "/networks/"},
-     {"wait 12", "fail", Push("RecruitMiner"), "tap UIRecruitMiner.AddMiner", "wait 4"}},
+    {{"/fybers/", "/networks/"}, {"wait 12", "fail", Push("RecruitMiner"), "tap UIRecruitMiner.AddMiner", "wait 4"}},
     {{"/preofferwalls/tasks"}, {Offers, "fail", Task("DailyReward")}},
     {{"/pushes/rewards", "/invites/"},
      {"fail", R"(push {"GiftCoins": "gift"})", R"(attribution {"network": "Share Native", "clickLabel": "1"})"}},
@@ -140,7 +139,8 @@ private:
         const auto& mines = MineController::Instance->GetMineData();
         auto mine = std::ranges::find_if(mines, &MineData::IsCanBeCollected);
         if (mine == mines.end()) {
-            mine = std::ranges::find_if(mines, [&](auto& each) { return each.IsActive && each.IsGameMine == isGameMine; });
+            mine =
+                std::ranges::find_if(mines, [&](auto& each) { return each.IsActive && each.IsGameMine == isGameMine; });
         }
         const std::string target = fmt::format("Mine:{}", mine->Id);
         FindWayOut();

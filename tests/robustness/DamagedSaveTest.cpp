@@ -86,7 +86,8 @@ TEST_P(DamagedSave, StartsAndKeepsTheAccount) {
     ExpectUsable();
 }
 
-INSTANTIATE_TEST_SUITE_P(With, DamagedSave, testing::ValuesIn(Damages), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(With, DamagedSave, testing::ValuesIn(Damages),
+                         [](const auto& info) { return info.param.name; });
 
 class KilledProcess : public SaveTest {
 protected:

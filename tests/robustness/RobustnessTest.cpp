@@ -13,8 +13,8 @@ namespace {
 using Tutorial = TutorialController;
 
 constexpr auto ShopButton = "UIMainscreen.ActionOpenShop";
-const std::string Typed[] = {"nora@example.com", "nora", "nora@example.com", "Nora Vale", "x",
-                             "{0} %s [value] <b>",  "ÄÖü€😀\xff\xc3",   std::string(300, 'W')};
+const std::string Typed[] = {"nora@example.com",   "nora",          "nora@example.com",   "Nora Vale", "x",
+                             "{0} %s [value] <b>", "ÄÖü€😀\xff\xc3", std::string(300, 'W')};
 
 bool IsOnMap(const std::string& name) {
     return name.starts_with("Mine:") || name == "Chest" || name == "Sign";
@@ -58,9 +58,9 @@ void RobustnessTest::Note(const std::string& what) {
     constexpr std::size_t Kept = 60;
     Log::Info("> " + what);
     if (lastSteps.size() == Kept) lastSteps.pop_front();
-    lastSteps.push_back(game ? fmt::format("{} (on {}, step {})", what, NameOf(Screen()),
-                                           Tutorial::Instance->CurrentTutorialStep())
-                             : what);
+    lastSteps.push_back(
+        game ? fmt::format("{} (on {}, step {})", what, NameOf(Screen()), Tutorial::Instance->CurrentTutorialStep())
+             : what);
 }
 
 void RobustnessTest::Do(const std::string& command) {
@@ -129,7 +129,8 @@ void RobustnessTest::TapSeldomTapped(const std::vector<Drive::Target>& targets) 
 
 void RobustnessTest::TapOnMap() {
     const Tutorial& tutorial = *Tutorial::Instance;
-    const int marked = tutorial.IsGameMineTutorialStateActive() ? Tutorial::TutorialGameMineId : Tutorial::TutorialMineId;
+    const int marked =
+        tutorial.IsGameMineTutorialStateActive() ? Tutorial::TutorialGameMineId : Tutorial::TutorialMineId;
     const bool tapsMarked = tutorial.IsInTutorial() && Roll(4) > 0;
     const auto targets = game->Targets([&](const std::string& name) {
         return tapsMarked ? name == fmt::format("Mine:{}", marked) : IsOnMap(name) && Roll(8) == 0;
@@ -180,8 +181,7 @@ void RobustnessTest::Tour() {
 
 bool RobustnessTest::IsOnBareMainScreen() const {
     return Screen() == GameScreen::MainScreen && !Tutorial::Instance->IsInTutorial() &&
-           !UIController::Instance->darkBackground->IsShown() &&
-           CanTap(ShopButton);
+           !UIController::Instance->darkBackground->IsShown() && CanTap(ShopButton);
 }
 
 void RobustnessTest::MoveTowardsMainScreen() {

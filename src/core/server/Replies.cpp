@@ -172,7 +172,8 @@ void HandleTaskPayout(const Reply& reply) {
 void HandleEarnGoldStart(const Reply& reply) {
     HideSpinner();
     // The tutorial waits for this run and allows nothing else, so a player without an account would be stuck in it.
-    if (reply.code == 403 && TutorialController::Instance->CurrentTutorialStep() <= TutorialController::TutorialStepBoostMiner)
+    if (reply.code == 403 &&
+        TutorialController::Instance->CurrentTutorialStep() <= TutorialController::TutorialStepBoostMiner)
         AppStartController::Instance->RetryRegistration();
 
     // The back end says yes with 0. A false would read as 0 too, but is a refusal.
