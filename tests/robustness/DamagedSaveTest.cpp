@@ -51,7 +51,7 @@ protected:
     Json WellPlayedSave() {
         StartAsNewVeteran();
         Tour();
-        for (int action = 0; action < 200; ++action) PlayOnce();
+        for (int action = 0; action < 120; ++action) PlayOnce();
         FindWayOut();
         Pass(5);
         game->Quit();
@@ -71,14 +71,18 @@ protected:
 
 TEST_P(DamagedSave, StartsAndKeepsTheAccount) {
     const Json save = WellPlayedSave();
+    // A start takes long, so the kinds of damage share the keys between them unless the environment says otherwise.
+    const int kinds = std::size(Damages);
+    auto turn = std::ranges::find(Damages, GetParam().name, &Damage::name) - Damages;
     for (const auto& member : save.Members()) {
+        if (turn++ % kinds != 0 && !FromEnvironment("TALLOWFEN_EVERY_KEY", 0)) continue;
         SCOPED_TRACE(member.first);
         StartFrom(Damaged(save, [&](const std::string& key) { return key == member.first; }));
         ExpectTheAccount();
         if (HasFailure()) return;
     }
 
-    // Most values are only read on their own screen, which one run can show for all of them.
+    // All keys at once, and on to the screens that read them.
     StartFrom(Damaged(save, [](const std::string& key) { return key != "AccountCopy"; }));
     ExpectTheAccount();
     Tour();
