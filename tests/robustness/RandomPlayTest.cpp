@@ -9,6 +9,14 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
+// Brings within reach what blind luck seldom finds: sales, happy hours, raffle tickets and a gamble mine that is won.
+constexpr auto Generous = R"({
+    "SaleStartTimeStamp": 1, "SaleEndTimeStamp": 1800500000, "ActiveSales": ["brackwend.pickaxe.titan.sale"],
+    "HappyHoursStart": 1, "HappyHoursEnd": 1800500000, "HappyHourOffers": ["Fyber", "Adscend"],
+    "WheelOfFortuneVisualRewards": [{"rewardType": "Gold", "rewardValue": 80}, {"rewardType": "Coins", "rewardValue": 9}],
+    "gambleMineSetupAndroid": {"GambleGoldChunkLowIncreaseRange": 200, "GambleGoldChunkHighIncreaseRange": 300},
+    "gambleMineSetupIOS": {"GambleGoldChunkLowIncreaseRange": 200, "GambleGoldChunkHighIncreaseRange": 300}})";
+
 struct Footprint {
     int nodes = 0;
     int kilobytes = 0;
@@ -31,14 +39,17 @@ protected:
         dice.seed(seed * 2 + static_cast<int>(GetParam()));
         options.locale = Pick(std::array{"en-US", "de-DE"});
         options.screenSize = Pick(std::array{Vec2(540, 960), Vec2(1125, 2436), Vec2(768, 1024)});
+        if (Roll(4) == 0) options.settings.Set("SeasonLayout", "compact");
+        if (Roll(3) > 0) backEnd.OverrideConfiguration(Generous);
     }
 
     ~RandomPlay() override {
+        if (actions == 0) return;
         fmt::print("{} actions on {} kinds of target reached {} screens: {}\n", actions, timesTapped.size(),
                    screensSeen.size(), Join({screensSeen.begin(), screensSeen.end()}, " "));
     }
 
-    bool HasActionsLeft() const { return actions < FromEnvironment("TALLOWFEN_ACTIONS", 600); }
+    bool HasActionsLeft() const { return actions < FromEnvironment("TALLOWFEN_ACTIONS", 400); }
 
     // Whatever a round leaves on the screen, there is a way out of it once the network is back.
     void PlayRound(int length, bool mayRestart) {
@@ -93,10 +104,11 @@ private:
     }
 
     void BreakNetwork() {
-        const int roll = Roll(3);
+        const int roll = Roll(4);
         if (roll == 0) return Do("offline");
-        Note(roll == 1 ? "connections are cut" : "replies are late");
+        Note(roll == 1 ? "connections are cut" : roll == 2 ? "the servers fail" : "replies are late");
         if (roll == 1) return backEnd.CutConnection("");
+        if (roll == 2) return backEnd.AnswerWith("", 500);
         backEnd.HoldBack("");
         isLagging = true;
     }

@@ -39,6 +39,12 @@ std::string KindOf(const std::string& name) {
 
 }
 
+// These tests start the game hundreds of times, and would spend a fifth of their time on fresh pages for the default
+// quarantine. This one still holds many frames' worth of freed memory.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=48";
+}
+
 int FromEnvironment(const char* name, int usual) {
     const char* text = std::getenv(name);
     return Saturate(ParseInteger(text ? text : "").value_or(usual));
