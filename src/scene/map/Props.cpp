@@ -131,7 +131,7 @@ CountdownParts BuildCountdown(Node& mine) {
     counter.value.style.size = 17;
     counter.value.GetNode().Stretched({25, 0, 5, 0});
     // Turned towards the camera, the pill would still slant near the screen's sides.
-    counter.root.At(CountdownOffset).Scaled(CanvasUnit).Add<Billboard>();
+    counter.root.At(CountdownOffset).Scaled(CountdownSize.x / counter.root.Size().x).Add<Billboard>();
     return {root, counter.value};
 }
 

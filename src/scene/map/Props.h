@@ -35,7 +35,7 @@ struct CountdownParts {
     Text& time;
 };
 // The pill, in the root's space.
-inline const Vec3 CountdownSize{2.7f, 0.75f, 0.1f}, CountdownOffset{0.1f, 0, -3};
+inline const Vec3 CountdownSize{2.2f, 0.62f, 0.1f}, CountdownOffset{0.1f, -0.5f, -4.5f};
 CountdownParts BuildCountdown(Node& mine);
 
 struct ChestParts {

@@ -82,7 +82,9 @@ Node& BuildGambleGame(Node& canvas) {
     Node& safeArea = kit::SafeArea(root);
 
     // It reaches up behind a notch, and down behind the timing bar.
-    kit::Dress(safeArea.AddChild("Board").AlongTop(330, -100, -40), kit::Surface::Wood).color = Color().Shaded(0.72f);
+    Node& board = safeArea.AddChild("Board").AlongTop(290, -70);
+    board.Add<Mask>();
+    kit::Backdrop(board);
     AddCoins(safeArea, root, 56).Anchored(Anchor::TopLeft).At(22, -22);
     AddChunk(safeArea, 120).Anchored(Anchor::Top).At(0, -4);
     const auto quit = kit::IconButton(safeArea, "cross", BIND(game, UIGambleMineGame::ActionClose), kit::Tone::Close);
