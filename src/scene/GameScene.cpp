@@ -86,6 +86,7 @@ Node& BuildGame() {
 
     Node& map = root.AddChild("Map");
     Node& cameraNode = root.AddChild("MainCamera");
+    cameraNode.tag = "MainCamera";
     auto& camera = cameraNode.Add<Camera>();
     Node& uiCameraNode = cameraNode.AddChild("UiCamera");
     uiCameraNode.tag = "UiCamera";

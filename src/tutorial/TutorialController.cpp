@@ -176,10 +176,11 @@ void TutorialController::HandleOnPreOfferwallTaskStarted(PreOfferwallType type, 
 }
 
 bool TutorialController::HasCompletedWholeTutorial() const {
-    return !IsInTutorial() && CompletedAllOfferwallTutorialSteps();
+    return CompletedAllOfferwallTutorialSteps();
 }
 
 bool TutorialController::CompletedAllOfferwallTutorialSteps() const {
+    if (IsInTutorial()) return false;
     return Helpers::IsIosDevice() || std::ranges::all_of(TaskTutorials, [this](const TaskTutorial& tutorial) {
                return (this->*tutorial.hasSeen)() || !IsOfferedToPlayer(tutorial.task);
            });

@@ -33,9 +33,9 @@ void UITutorialDynamicOverlayDialog::OnEnable() {
     ListenWhileEnabled(Tutorial::OnWholeTutorialCompleted, &Self::HandleOnWholeTutorialCompleted);
     ListenWhileEnabled(Tutorial::OnDynamicPreOfferwallTutorialStateChanged,
                        &Self::HandleOnDynamicPreOfferwallTutorialStateChanged);
-    ListenWhileEnabled(UITutorialToolTippDialog::OnTutorialToolTippClosed,
-                       [] { Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro); });
+    ListenWhileEnabled(UITutorialToolTippDialog::OnTutorialToolTippClosed, &Self::HandleOnTutorialToolTippClosed);
     ListenWhileEnabled(PreOfferwallController::OnPreOfferwallTaskStarted, &Self::HandleOnPreOfferwallTaskStarted);
+    ListenWhileEnabled(UIController::OnGameScreenChanged, &Self::HandleOnGameScreenChanged);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &Self::HandleOnPostGameScreenChanged);
 }
 
@@ -52,6 +52,7 @@ void UITutorialDynamicOverlayDialog::HandleOnCurrentTutorialStepChanged(int step
 }
 
 void UITutorialDynamicOverlayDialog::HandleOnGameMineTutorialStateChanged(bool isActive) {
+    isGambleExplanationDue = isActive;
     if (isActive)
         ShowGambleExplanation();
     else
@@ -59,7 +60,6 @@ void UITutorialDynamicOverlayDialog::HandleOnGameMineTutorialStateChanged(bool i
 }
 
 void UITutorialDynamicOverlayDialog::ShowGambleExplanation() {
-    isGambleMineExplained = !UIController::Instance->IsAnyUiScreenOpen();
     UIController::Instance->ShowDarkBackground(true);
     ShowTopic("TutorialGameMine", DynamicOverlayStyle::GambleMine());
 }
@@ -83,11 +83,21 @@ void UITutorialDynamicOverlayDialog::HandleOnPreOfferwallTaskStarted() {
         ActionOnDialogButtonTapped();
 }
 
-void UITutorialDynamicOverlayDialog::HandleOnPostGameScreenChanged(GameScreen gameScreen) {
-    // Over the list of offers, the task tutorials have replaced the explanation at once.
-    if (gameScreen == GameScreen::MainScreen && Tutorial::Instance->IsGameMineTutorialStateActive() &&
-        !isGambleMineExplained)
+void UITutorialDynamicOverlayDialog::HandleOnTutorialToolTippClosed() {
+    Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro);
+}
+
+// Over the list of offers the task tutorials replace the explanation at once, and over the map it gives way to a
+// reward.
+void UITutorialDynamicOverlayDialog::HandleOnGameScreenChanged(GameScreen gameScreen) {
+    if (!isGambleExplanationDue) return;
+    if (gameScreen == GameScreen::MainScreen)
         ShowGambleExplanation();
+    else if (UIController::Instance->PreviousGameScreen() == GameScreen::MainScreen)
+        tutorialDynamicOverlayObjects->SetActive(false);
+}
+
+void UITutorialDynamicOverlayDialog::HandleOnPostGameScreenChanged(GameScreen gameScreen) {
     if (Tutorial::Instance->IsInTutorial()) return;
 
     if (gameScreen == GameScreen::PayOut) ShowPayoutHint();
@@ -164,8 +174,10 @@ void UITutorialDynamicOverlayDialog::InitDialog(std::string titleLocalized, std:
     goToButton->SetActive(style.ButtonStyle == ButtonType::TwoButtons);
     normalButtonText->SetText(buttonLocalized);
     underlineButtonText->SetText(std::move(buttonLocalized));
-    goToButtonText->SetText(std::move(goToButtonLocalized));
-    goToTarget = style.GoToButtonTarget;
+    if (goToButton->IsActive()) {
+        goToButtonText->SetText(std::move(goToButtonLocalized));
+        goToTarget = style.GoToButtonTarget;
+    }
     wholeScreenTapButton->GetNode().SetActive(style.WholeScreenTap && style.ButtonStyle == ButtonType::OneButton);
 
     if (minerForemanImage) PlaceForeman(style);
@@ -189,6 +201,7 @@ void UITutorialDynamicOverlayDialog::PlaceArrow(const DynamicOverlayStyle& style
 }
 
 void UITutorialDynamicOverlayDialog::ActionOnDialogButtonTapped() {
+    if (!UIController::Instance->IsAnyUiScreenOpen()) isGambleExplanationDue = false;
     tutorialDynamicOverlayObjects->SetActive(false);
     wholeScreenTapButton->GetNode().SetActive(false);
     UIController::Instance->SetSplitOverlay(false);
@@ -201,8 +214,8 @@ void UITutorialDynamicOverlayDialog::ActionOnDialogButtonTapped() {
         tutorial.ReportTutorialOfferwallUserActionOnce(NameOf(tutorial.CurrentDynamicTutorial()), true);
     tutorial.ReportDynamicTutorialEnded(PreOfferwallType::None);
 
-    if (tutorial.CurrentTutorialStep() < Tutorial::TutorialStepEnd)
-        tutorial.CompleteStep(tutorial.CurrentTutorialStep());
+    if (tutorial.IsInTutorial() && !tutorial.IsGameMineTutorialStateActive())
+        tutorial.SetCurrentTutorialStep(tutorial.CurrentTutorialStep() + 1);
     OnDynamicOverlayDialogClosed.Raise(dialogType);
 }
 

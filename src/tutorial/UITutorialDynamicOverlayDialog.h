@@ -49,6 +49,8 @@ private:
     void HandleOnWholeTutorialCompleted();
     void HandleOnDynamicPreOfferwallTutorialStateChanged(PreOfferwallType offerwallType, bool started);
     void HandleOnPreOfferwallTaskStarted();
+    void HandleOnTutorialToolTippClosed();
+    void HandleOnGameScreenChanged(GameScreen gameScreen);
     void HandleOnPostGameScreenChanged(GameScreen gameScreen);
 
     void InitTopic(const std::string& topic, const DynamicOverlayStyle& style, DialogType typeOfDialog);
@@ -60,8 +62,8 @@ private:
 
     DialogType dialogType = DialogType::Overlay;
     GameScreen goToTarget = GameScreen::MainScreen;
-    // The gamble mine has been explained where the player could see it.
-    bool isGambleMineExplained = false;
+    // Until the player has closed the gamble mine's explanation with the map in view.
+    bool isGambleExplanationDue = false;
 };
 
 }

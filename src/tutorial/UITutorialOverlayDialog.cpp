@@ -31,7 +31,7 @@ void UITutorialOverlayDialog::OnEnable() {
     ListenWhileEnabled(Tutorial::OnCurrentTutorialStepChanged,
                        &UITutorialOverlayDialog::HandleOnCurrentTutorialStepChanged);
     ListenWhileEnabled(UITutorialToolTippDialog::OnTutorialToolTippClosed,
-                       [] { Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro); });
+                       &UITutorialOverlayDialog::HandleOnTutorialToolTippClosed);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &UITutorialOverlayDialog::HandleOnPostGameScreenChanged);
     // The step outlasts the heap by a pause, in which there is nothing left to tap.
     ListenWhileEnabled(MineController::OnMineUpdated, [this](const MineData& mine) {
@@ -45,6 +45,10 @@ void UITutorialOverlayDialog::HandleOnCurrentTutorialStepChanged(int step) {
     tutorialOverlayObjects->SetActive(false);
     // That one waits for the payout screen.
     if (step != Tutorial::TutorialStepPayoutIntro) ShowStep(step);
+}
+
+void UITutorialOverlayDialog::HandleOnTutorialToolTippClosed() {
+    Tutorial::Instance->CompleteStep(Tutorial::TutorialStepWorkerIntro);
 }
 
 void UITutorialOverlayDialog::HandleOnPostGameScreenChanged(GameScreen gameScreen) {
@@ -87,7 +91,7 @@ void UITutorialOverlayDialog::ActionOnDialogTapped() {
     const int step = Tutorial::Instance->CurrentTutorialStep();
     if (step == Tutorial::TutorialStepTapToCollectGold || step == Tutorial::TutorialStepPayoutIntro) {
         ui.ShowDarkBackground(false);
-        ui.SetOfferwallOverlay(false);
+        if (step == Tutorial::TutorialStepPayoutIntro) ui.SetOfferwallOverlay(false);
         tutorialOverlayObjects->SetActive(false);
         return;
     }

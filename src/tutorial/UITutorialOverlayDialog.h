@@ -26,6 +26,7 @@ private:
     void OnEnable() override;
 
     void HandleOnCurrentTutorialStepChanged(int step);
+    void HandleOnTutorialToolTippClosed();
     void HandleOnPostGameScreenChanged(GameScreen gameScreen);
     void ShowStep(int step);
 };

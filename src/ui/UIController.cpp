@@ -144,7 +144,8 @@ void UIController::OpenScreen(GameScreen screen, const ScreenParams& parmas) {
     SetSplitOverlay(false);
     SetOfferwallOverlay(false);
     Open(screen, parmas);
-    ShowBanner(screen == VideoWall || screen == Quiz || screen == WheelOfFortune);
+    // A wheel without a spin to offer has closed itself again by now.
+    ShowBanner(screen == VideoWall || screen == Quiz || (screen == WheelOfFortune && panelWheelOfFortune->IsActive()));
     OnPostGameScreenChanged.Raise(currentGameScreen);
 }
 
@@ -373,7 +374,7 @@ float UIController::GetCanvasHeight() const {
 }
 
 bool UIController::IsTouchOverUiElement(const Gesture* gesture) const {
-    return gesture && !Application::IsEditor() ? gesture->beganOverUi : Input::IsPointerOverUi();
+    return gesture && !Application::IsEditor() ? gesture->touchStartedOverUi : Input::IsPointerOverUi();
 }
 
 // The argument is whether a panel now lies over the screen. The wheel looks after its own banner.

@@ -118,9 +118,10 @@ void UIMainscreen::HandleOnTickAction() {
 }
 
 void UIMainscreen::CheckSaleTimer() {
-    SetSaleTimerLabel(IsSpecialOfferActive()
-                          ? SpecialOfferController::Instance->GetActiveSpecialOffer()->GetTimeLeftInSale()
-                          : IABController::Instance->GetTimeLeftInSale());
+    if (IsSpecialOfferActive())
+        SetSaleTimerLabel(SpecialOfferController::Instance->GetActiveSpecialOffer()->GetTimeLeftInSale());
+    else if (const TimeSpan timeLeft = IABController::Instance->GetTimeLeftInSale(); timeLeft > 0s)
+        SetSaleTimerLabel(timeLeft);
 }
 
 void UIMainscreen::SetSaleTimerLabel(TimeSpan timeLeft) {

@@ -55,6 +55,11 @@ TEST_F(WheelJourney, AFreeSpinAndThreeBoughtOnesPayWhatThePointerShows) {
     EXPECT_EQ(Screen(), GameScreen::WheelOfFortuneExit);
     Tap("UIWheelOfFortuneExit.ActionClose");
     EXPECT_FALSE(CanTap(WheelButton));
+
+    // The list of offers opens the wheel whether or not it has a spin left.
+    Open(GameScreen::WheelOfFortune);
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    EXPECT_TRUE(CanTap("UIMainscreen.ActionOpenShop")) << "the banner lies over the button bar";
     ExpectEverywhere(expected);
 
     Restart(300);

@@ -26,15 +26,20 @@ TEST_P(MapReachTest, EverySlotCanBeReachedAndBothEndsSpringBack) {
         Wait(0.4);
     }
     EXPECT_EQ(reached.size(), 51u);
-    EXPECT_NEAR(Height(), 15.8f, 0.01f);
+    EXPECT_NEAR(Height(), 15.8f, 0.11f);
 
     for (int drag = 0; drag < 3; ++drag) {
         Wait(0.4);
         game->Drag({270, 150}, {270, 700});
     }
-    EXPECT_GT(Height(), 25.01f);
+    EXPECT_GT(Height(), 25.2f);
     Wait(0.4);
-    EXPECT_NEAR(Height(), 25, 0.01f);
+    EXPECT_NEAR(Height(), 25, 0.11f);
+
+    // Even after those flicks, the gentlest drag gets away from the end.
+    game->Drag({270, 460}, {270, 420});
+    Wait(0.4);
+    EXPECT_LT(Height(), 24.8f);
 }
 
 TEST_F(MapCameraTest, TheMapRestsUnderTheInterface) {

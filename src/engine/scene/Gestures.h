@@ -13,7 +13,7 @@ struct Gesture {
     Vec2 position{0};
     // Since the last report, in canvas units, so that a drag feels the same on every screen.
     Vec2 movement{0};
-    bool beganOverUi = false;
+    bool touchStartedOverUi = false;
 };
 
 // Recognisers hear every touch, also one on the interface, after the interface has had it.

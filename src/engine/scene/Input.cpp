@@ -14,7 +14,7 @@ constexpr float DragThreshold = 10, ScrollPerNotch = 70;
 
 struct Touch {
     Vec2 start{0}, reported{0};
-    bool down = false, dragging = false, beganOverUi = false;
+    bool down = false, dragging = false, touchStartedOverUi = false;
     Handle<Control> control;
     Handle<ScrollView> list;
 };
@@ -41,13 +41,13 @@ ScrollView* ListAround(const Node* node) {
 }
 
 void Report(const Event<void(const Gesture&)>& event, Gesture::Phase phase, Vec2 movement = Vec2(0)) {
-    if (!Application::IsCovered()) event.Raise({phase, input->pointer, movement, input->touch.beganOverUi});
+    if (!Application::IsCovered()) event.Raise({phase, input->pointer, movement, input->touch.touchStartedOverUi});
 }
 
 void BeginTouch() {
     const Node* hit = NodeAt(input->pointer);
     Touch& touch = input->touch = {.start = input->pointer, .reported = input->pointer, .down = true};
-    touch.beganOverUi = hit != nullptr;
+    touch.touchStartedOverUi = hit != nullptr;
     touch.control = hit ? hit->GetInParents<Control>() : nullptr;
     touch.list = ListAround(hit);
     input->pressed = true;
@@ -117,7 +117,7 @@ Vec2 Input::PointerPosition() {
 }
 
 bool Input::IsPointerOverUi() {
-    return input->touch.beganOverUi;
+    return input->touch.touchStartedOverUi;
 }
 
 bool Input::WasBackReleased() {

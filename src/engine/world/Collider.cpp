@@ -23,10 +23,11 @@ Collider* Collider::Raycast(const Ray& ray, float maxDistance) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<Collider*> Collider::RaycastAll(const Ray& ray, float maxDistance) {
+std::vector<Collider*> Collider::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
     std::multimap<float, Collider*> byDistance;
     for (const auto& collider : *colliders) {
-        const auto distance = collider && collider->IsEnabled() ? collider->Intersect(ray) : std::nullopt;
+        if (!collider || !collider->IsEnabled() || !(collider->layer & layerMask)) continue;
+        const auto distance = collider->Intersect(ray);
         if (distance && *distance <= maxDistance) byDistance.emplace(*distance, collider.Get());
     }
     std::vector<Collider*> hits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,11 @@ inline namespace engine {
 // A box on the map that rays can hit while it is enabled.
 class Collider : public Component {
 public:
+    // Each is one bit of a layer mask.
+    enum Layers : std::uint32_t { Default = 1, Mine = 2, UI = 4, Everything = ~0u };
+
     Vec3 size{1}, center{0};
+    Layers layer = Default;
     // What a script calls it, such as "Mine:11"; a collider without a name is no target.
     std::string targetName;
 
@@ -20,7 +25,8 @@ public:
 
     // The nearest collider along the ray, or null; and all of them, nearest first.
     static Collider* Raycast(const Ray& ray, float maxDistance = 1000);
-    static std::vector<Collider*> RaycastAll(const Ray& ray, float maxDistance = 1000);
+    static std::vector<Collider*> RaycastAll(const Ray& ray, float maxDistance = 1000,
+                                             std::uint32_t layerMask = Everything);
 
 private:
     void OnCreate() override;

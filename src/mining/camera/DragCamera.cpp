@@ -1,6 +1,7 @@
 #include "mining/camera/DragCamera.h"
 
 #include "engine/scene/Gestures.h"
+#include "mining/camera/MainCamera.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -21,22 +22,35 @@ void DragCamera::OnCreate() {
 void DragCamera::MyOnDrag(const Gesture& gesture) {
     switch (gesture.phase) {
         case Gesture::Phase::Started:
-            if (isDrag || Tallowfen::UI::UIController::Instance->IsTouchOverUiElement(&gesture)) return;
+            if (!CanStartDrag(gesture)) return;
             isDrag = true;
             momentum = initialMomentum;
-            moveDelta = Vec3(0);
+            dragStartPosition = GetNode().WorldPosition();
             break;
         case Gesture::Phase::Updated: moveDelta = Vec3(gesture.movement / CanvasUnitsPerMove, 0); break;
         case Gesture::Phase::Ended:
-            // A drag over the interface must not pull a zoomed camera back.
+            isDragStartSet = false;
+            // A drag that was ignored must not pull a zoomed camera back.
             if (std::exchange(isDrag, false) && IsOutOfBounds()) ResetDragging();
             break;
     }
 }
 
+// A drag during a zoom would spring back to a point off the mountain's line.
+bool DragCamera::CanStartDrag(const Gesture& gesture) const {
+    const auto* zoom = GetNode().Get<Tallowfen::MainCamera>();
+    return !isDrag && !(zoom && zoom->IsAwayFromMap()) &&
+           !Tallowfen::UI::UIController::Instance->IsTouchOverUiElement(&gesture);
+}
+
 void DragCamera::LateUpdate() {
     if (isReturning || !isDrag) return;
-    if (IsOutOfBounds()) momentum *= RubberBand;
+    if (IsOutOfBounds()) {
+        if (!std::exchange(isDragStartSet, true)) dragStartPosition = PositionWithinReach();
+        momentum *= RubberBand;
+    } else {
+        dragStartPosition = GetNode().WorldPosition();
+    }
     TranslateCamera(moveDelta.y * momentum);
 }
 
@@ -51,11 +65,11 @@ void DragCamera::TranslateCamera(float yDelta) {
 
 // One frame of a quick flick can carry the camera far past an end. Resting there, it would tire every drag before
 // that drag got it back in.
-Vec3 DragCamera::NearestPositionInBounds() const {
-    constexpr float inset = 0.001f;
+Vec3 DragCamera::PositionWithinReach() const {
+    constexpr float reach = 0.1f;
     const Vec3 position = GetNode().WorldPosition();
     const Vec3 line = GetNode().TransformPoint(DragDirection) - position;
-    return position + line * ((std::clamp(position.y, yBoundBottom + inset, yBoundTop - inset) - position.y) / line.y);
+    return position + line * ((std::clamp(position.y, yBoundBottom - reach, yBoundTop + reach) - position.y) / line.y);
 }
 
 void DragCamera::ResetDragging() {
@@ -63,7 +77,7 @@ void DragCamera::ResetDragging() {
 }
 
 Routine DragCamera::ResetCameraPosition() {
-    Tween::Move(GetNode(), NearestPositionInBounds(), ReturnSeconds).Ease(Ease::OutSine);
+    Tween::Move(GetNode(), dragStartPosition, ReturnSeconds).Ease(Ease::OutSine);
     co_await Wait(ReturnSeconds);
     isReturning = false;
 }

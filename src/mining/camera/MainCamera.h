@@ -11,6 +11,9 @@ public:
     static Camera* GetMainCamera() { return mainCamera->Get(); }
     static void SetMainCamera(bool setActive);
 
+    // From the start of a zoom until the camera is back where it was.
+    bool IsAwayFromMap() const { return isZoomed || returnMove.IsActive(); }
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -10,7 +10,7 @@ public:
     static void AddMinerInstantly();
 
     void AddMiner() { StartRoutine(AddMinerWithVideoOrInterstitial()); }
-    void ActionClose(bool dismissed);
+    void ActionClose(bool dismissed = true);
     void ActionSendToWork();
     void ActionFinishWork();
 

@@ -7,6 +7,7 @@
 #include "core/TimeController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "engine/scene/Gestures.h"
+#include "engine/world/Camera.h"
 #include "integrations/notifications/LocalNotificationController.h"
 #include "mining/economy/Miner.h"
 #include "mining/economy/Pickaxe.h"
@@ -29,6 +30,7 @@ float UseBestPickaxe() {
 }
 
 void MineController::OnCreate() {
+    mainCamera = Node::FindWithTag("MainCamera")->Get<Camera>();
     tapRecognizer = GetNode().Get<TapRecognizer>();
     Listen(tapRecognizer->OnGesture, &MineController::MyOnTap);
     InvokeRepeating(&MineController::CheckMineProgress, 1, 1);

@@ -21,6 +21,9 @@ public:
     // The countdowns now shown over mines. The views keep this count.
     static inline PerRun<int> CurrentlyVisibleBoostDialogs;
 
+    // The layers of the colliders that a tap looks for.
+    std::uint32_t layerMask = 0;
+
     const std::vector<MineData>& GetMineData() const { return mines; }
     // Null for an id that names no slot.
     MineData* GetMineById(int id);
@@ -76,6 +79,7 @@ private:
     std::vector<MineData> mines;
     MineData* currentSelectedMine = nullptr;
     TapRecognizer* tapRecognizer = nullptr;
+    Camera* mainCamera = nullptr;
     bool tapDelayActive = false;
     int videoBoostedMineId = -1;
 };

@@ -5,7 +5,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "integrations/AnalyticsController.h"
-#include "mining/camera/MainCamera.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -20,6 +19,7 @@ namespace {
 using Tutorial = TutorialController;
 
 constexpr SoundId CollectSounds[] = {SoundId::VoiceRealize3};
+constexpr float TapReach = 1000;
 constexpr float PauseAfterFirstGold = 3;
 
 bool TutorialAllowsTapOn(int mineId) {
@@ -31,10 +31,11 @@ bool TutorialAllowsTapOn(int mineId) {
 }
 
 void MineController::MyOnTap(const Gesture& gesture) {
-    if (gesture.beganOverUi || tapDelayActive) return;
+    if (gesture.touchStartedOverUi || tapDelayActive) return;
     StartRoutine(ShortTapDelay());
 
-    for (const Collider* hit : Collider::RaycastAll(MainCamera::GetMainCamera()->ScreenPointToRay(gesture.position))) {
+    for (const Collider* hit :
+         Collider::RaycastAll(mainCamera->ScreenPointToRay(gesture.position), TapReach, layerMask)) {
         const auto* view = hit->GetNode().GetInParents<Mine>();
         MineData* mine = view ? GetMineById(view->Id) : nullptr;
         if (mine && TutorialAllowsTapOn(mine->Id) && TapMine(*mine)) return;

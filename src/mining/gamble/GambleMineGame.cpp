@@ -32,13 +32,13 @@ bool GambleMineGame::IsAvailable() {
 }
 
 void GambleMineGame::OnEnable() {
-    ListenWhileEnabled(SaveController::OnSaveGameLoaded, [this] { StartRoutine(WaitForLoadedField()); });
+    ListenWhileEnabled(SaveController::OnSaveGameLoaded, &GambleMineGame::HandleOnSaveGameLoaded);
     ListenWhileEnabled(MineController::OnMineUpdated, &GambleMineGame::HandleOnMineUpdated);
-    ListenWhileEnabled(UI::UIGambleMineIntro::OnGambleMineIntroOK, [] { MineController::Instance->StartGambleMine(); });
+    ListenWhileEnabled(UI::UIGambleMineIntro::OnGambleMineIntroOK, &GambleMineGame::HandleOnGambleMineIntroOK);
     ListenWhileEnabled(UIController::OnGameScreenChanged, &GambleMineGame::HandleOnGameScreenChanged);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &GambleMineGame::HandleOnPostGameScreenChanged);
     ListenWhileEnabled(UIGambleMineGame::OnHitInBounds, &GambleMineGame::HandleOnHitInBounds);
-    ListenWhileEnabled(UIGambleMineQuit::OnUIGambleMineQuitOpen, [this] { StartRoutine(RefreshCountersOnceShown()); });
+    ListenWhileEnabled(UIGambleMineQuit::OnUIGambleMineQuitOpen, &GambleMineGame::HandleOnUIGambleMineQuitOpen);
     ListenWhileEnabled(UIGambleMineQuit::OnUIGambleMineQuitLeave, &GambleMineGame::HandleOnUIGambleMineQuitLeave);
 }
 
@@ -47,6 +47,10 @@ Routine GambleMineGame::WaitForLoadedField() {
     co_await EndOfFrame();
     co_await EndOfFrame();
     isSaveGameLoaded = true;
+}
+
+void GambleMineGame::HandleOnGambleMineIntroOK() {
+    MineController::Instance->StartGambleMine();
 }
 
 void GambleMineGame::HandleOnMineUpdated(const MineData& mineData) {

@@ -28,11 +28,14 @@ public:
 private:
     void OnEnable() override;
 
+    void HandleOnSaveGameLoaded() { StartRoutine(WaitForLoadedField()); }
     Routine WaitForLoadedField();
+    void HandleOnGambleMineIntroOK();
     void HandleOnMineUpdated(const MineData& mineData);
     void HandleOnGameScreenChanged(UI::GameScreen gameScreen);
     void HandleOnPostGameScreenChanged(UI::GameScreen gameScreen);
     void HandleOnHitInBounds(bool isInBounds);
+    void HandleOnUIGambleMineQuitOpen() { StartRoutine(RefreshCountersOnceShown()); }
     void HandleOnUIGambleMineQuitLeave();
 
     void StartGame(int mineId);

@@ -10,7 +10,6 @@
 #include "mining/shop/IABController.h"
 #include "rewards/StoredTime.h"
 #include "rewards/payout/UIPayoutSafeOffer.h"
-#include "tutorial/UITutorialDynamicOverlayDialog.h"
 
 namespace Tallowfen {
 namespace {
@@ -37,13 +36,9 @@ RegionPayout FindRow(std::string code) {
 }
 
 void PayoutController::OnEnable() {
-    using Dialog = UI::UITutorialDynamicOverlayDialog;
     ListenWhileEnabled(AppStartController::OnAppStartFinished, &PayoutController::HandleOnAppStartFinished);
-    ListenWhileEnabled(Dialog::OnDynamicOverlayDialogClosed, [this](Dialog::DialogType type) {
-        if (type == Dialog::DialogType::PayoutEnoughGold && Balancing::Instance->IsPayoutSafeAvailable &&
-            CanActivateSafe())
-            OnStartPayoutSafeOffer.Raise();
-    });
+    ListenWhileEnabled(UI::UITutorialDynamicOverlayDialog::OnDynamicOverlayDialogClosed,
+                       &PayoutController::HandleOnDynamicOverlayDialogClosed);
     ListenWhileEnabled(UI::UIPayoutSafeOffer::OnPlayerChooseToStoreGoldResult,
                        &PayoutController::HandleOnPlayerChooseToStoreGoldResult);
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "rewards/payout/PendingPayout.h"
 #include "rewards/payout/RegionPayout.h"
+#include "tutorial/UITutorialDynamicOverlayDialog.h"
 
 namespace Tallowfen {
 
@@ -83,6 +84,7 @@ private:
 
     void OnEnable() override;
     void HandleOnAppStartFinished();
+    void HandleOnDynamicOverlayDialogClosed(UI::UITutorialDynamicOverlayDialog::DialogType typeOfDialog);
     void HandleOnPlayerChooseToStoreGoldResult(bool accepted);
     void HandlePayoutResponce(bool success, PayoutData sent);
     void ActivateSafe(const Json& reward);

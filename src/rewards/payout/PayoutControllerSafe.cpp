@@ -13,6 +13,7 @@
 namespace Tallowfen {
 namespace {
 
+using DialogType = UI::UITutorialDynamicOverlayDialog::DialogType;
 using UI::GameScreen;
 using UI::UIController;
 
@@ -60,6 +61,11 @@ std::optional<PayoutData> PayoutController::FindPayoutAfterSafe() const {
 
 void PayoutController::SetSafeState(bool safeActive) {
     if (safeActive != IsSafeActive()) SetGoldStoredInSafe(safeActive ? Balancing::Instance->PayoutSafeFreeGold : 0);
+}
+
+void PayoutController::HandleOnDynamicOverlayDialogClosed(DialogType typeOfDialog) {
+    if (typeOfDialog == DialogType::PayoutEnoughGold && Balancing::Instance->IsPayoutSafeAvailable && CanActivateSafe())
+        OnStartPayoutSafeOffer.Raise();
 }
 
 void PayoutController::HandleOnPlayerChooseToStoreGoldResult(bool accepted) {

@@ -29,8 +29,7 @@ bool IsSafeEntry(const Handle<UIPayoutEntry>& entry) {
 
 void UIPayout::OnEnable() {
     ListenWhileEnabled(PayoutController::OnPayoutSend, &UIPayout::OpenFeedbackPopUp);
-    ListenWhileEnabled(PayoutController::OnStartPayoutSafeOffer,
-                       [this] { uiPayoutSafeOffer->GetNode().SetActive(true); });
+    ListenWhileEnabled(PayoutController::OnStartPayoutSafeOffer, &UIPayout::HandleOnStartPayoutSafeOffer);
     ListenWhileEnabled(Gold::OnGoldChanged, &UIPayout::RefreshPayoutButtons);
     ListenWhileEnabled(PayoutController::OnPayoutSafeStateChanged, &UIPayout::InitPayoutButtons);
 
@@ -93,6 +92,10 @@ void UIPayout::RefreshPayoutButtons() {
 
     for (const auto& entry : payoutEntries)
         if (entry) entry->Refresh();
+}
+
+void UIPayout::HandleOnStartPayoutSafeOffer() {
+    uiPayoutSafeOffer->GetNode().SetActive(true);
 }
 
 void UIPayout::OpenMailPopup() {

@@ -38,6 +38,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void HandleOnStartPayoutSafeOffer();
 
     std::vector<Handle<UIPayoutEntry>> payoutEntries;
 };

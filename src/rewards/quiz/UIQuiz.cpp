@@ -21,8 +21,9 @@ void UIQuiz::OnEnable() {
 }
 
 void UIQuiz::ShowPanel(panelState state, bool isNewQuestion) {
+    currentPanelState = state;
     const std::array panels{startPanel, questionPanel, cancelPanel, correctAnswerPanel, wrongAnswerPanel, finishPanel};
-    for (Node* panel : panels) panel->SetActive(panel == panels[static_cast<int>(state)]);
+    for (Node* panel : panels) panel->SetActive(panel == panels[static_cast<int>(currentPanelState)]);
     if (state == panelState::Question) ShowQuestion(isNewQuestion);
 }
 

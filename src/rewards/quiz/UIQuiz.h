@@ -35,6 +35,7 @@ private:
     void ShowAdOnce();
     Routine ShowAdAndNextQuestion();
 
+    panelState currentPanelState = panelState::Start;
     int totalQuestionCount = 0;
     RoutineHandle adBreak;
 };

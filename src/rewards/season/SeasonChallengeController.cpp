@@ -38,7 +38,8 @@ void LogSeason(const std::string& message) {
 
 void SeasonChallengeController::OnEnable() {
     ListenWhileEnabled(Gold::OnGoldChanged, &SeasonChallengeController::HandleOnGoldChanged);
-    ListenWhileEnabled(ServerCommunicationController::OnPlayerRegistered, [] { UpdateLottery(); });
+    ListenWhileEnabled(ServerCommunicationController::OnPlayerRegistered,
+                       &SeasonChallengeController::HandleOnPlayerRegistered);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &SeasonChallengeController::HandlePostGameScreenChanged);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged,
                        &SeasonChallengeController::HandleOnPostGameScreenChanged);
@@ -52,7 +53,7 @@ void SeasonChallengeController::OnApplicationPause(bool paused) {
 
 // The next run asks for the status however soon it starts.
 void SeasonChallengeController::OnApplicationQuit() {
-    SetLotteryLastUpdateDateTime(EarliestTime);
+    SetLotteryLastUpdateDateTime(nullDateTime);
 }
 
 bool SeasonChallengeController::IsSeasonChallengeActive() {
@@ -96,7 +97,7 @@ bool SeasonChallengeController::CanShowSeasonAnnouncerScreen() {
 }
 
 TimeSpan SeasonChallengeController::GetTimeLeftInSeasonChallenge() {
-    return IsSeasonChallengeActive() ? LotteryCooldownEnd() - ServerNow() : TimeSpan::zero();
+    return IsSeasonChallengeActive() ? LotteryCooldownEnd() - ServerNow() : nullTimeSpan;
 }
 
 TimeSpan SeasonChallengeController::GetTimeLeftTillDrawingLots() {

@@ -116,10 +116,15 @@ public:
     static void SetGoldenTickets(int value) { Store::SetInt("GoldenTickets", value); }
 
 private:
+    // A date that is not set, and the time left when there is nothing to count.
+    static constexpr DateTime nullDateTime = EarliestTime;
+    static constexpr TimeSpan nullTimeSpan{};
+
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void HandleOnGoldChanged(int gold, int delta, bool increase);
+    void HandleOnPlayerRegistered() { UpdateLottery(); }
     void HandlePostGameScreenChanged(Tallowfen::UI::GameScreen screen);
     void HandleOnPostGameScreenChanged(Tallowfen::UI::GameScreen screen);
 

@@ -28,7 +28,7 @@ void UIRaffleTicket::Init(std::shared_ptr<RaffleTicket> ticket) {
     SetIsOpenState(raffleTicket->IsOpened);
     if (raffleTicket->IsOpened) {
         facesTransform->rotation.x += 180;
-        Invoke(&UIRaffleTicket::PlayPostOpenAnimation, 0.2f);
+        Invoke(&UIRaffleTicket::SetFx, 0.2f);
     }
 }
 

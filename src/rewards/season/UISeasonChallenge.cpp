@@ -1,6 +1,7 @@
 #include "rewards/season/UISeasonChallenge.h"
 
 #include "core/TimeController.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
@@ -8,6 +9,11 @@
 using Season = Corvask::SeasonChallengeController;
 
 namespace Tallowfen::UI {
+
+void UISeasonChallenge::OnCreate() {
+    buttonStart->action = BIND(*this, UISeasonChallenge::ActionJoinChallenge);
+    buttonCop->action = BIND(*this, UISeasonChallenge::ActionOpenConditionsOfParticipation);
+}
 
 void UISeasonChallenge::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UISeasonChallenge::UpdateTimer);

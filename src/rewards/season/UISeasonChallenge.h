@@ -9,11 +9,13 @@ class UISeasonChallenge : public SeasonScreen {
 public:
     // The third may be absent.
     Node *page1{}, *page2{}, *page3{};
+    Button *buttonStart{}, *buttonCop{};
     Text *textScoreCounter{}, *textWinOds{}, *textTimerDays{}, *textTimerHours{}, *textTimerMinutes{};
 
     void ActionJoinChallenge();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void UpdateProgress();
     void UpdateRanking();

@@ -25,34 +25,45 @@ float FillOfStep(int step) {
 
 void UISeasonChallengeButton::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UISeasonChallengeButton::HandleOnTickAction);
-    ListenWhileEnabled(Season::OnTicketProgressChanged, [this](int step, bool earnedTicked) {
-        UpdateTicketProgressStep(earnedTicked ? Season::GoldPerTicket : step);
-    });
-    // The back end's count of gold follows its count of tickets, in the same frame.
-    ListenWhileEnabled(Tickets::OnTicketsChanged, [this](int, int, bool increase) {
-        if (!increase) Invoke([this] { UpdateTicketProgressStep(Season::GetTicketProgress()); }, 0);
-    });
-    ListenWhileEnabled(Season::OnSeasonChallengeUpdated, [this] {
-        DebugController::Log("UISeasonChallengeButton | The season was updated");
-        CheckButtonVisibility();
-        HandleOnTickAction();
-    });
-    ListenWhileEnabled(UIController::OnPostGameScreenChanged, [this](GameScreen screen) {
-        if (screen != GameScreen::MainScreen) return;
-        CheckButtonVisibility();
-        UpdateTicketProgressStep(Season::GetTicketProgress());
-    });
-    ListenWhileEnabled(TutorialController::OnDynamicPreOfferwallTutorialStateChanged, [this](auto, bool started) {
-        if (!started && !UIController::Instance->IsAnyUiScreenOpen()) CheckButtonVisibility();
-    });
+    ListenWhileEnabled(Season::OnTicketProgressChanged, &UISeasonChallengeButton::HandleOnTicketProgressChanged);
+    ListenWhileEnabled(Tickets::OnTicketsChanged, &UISeasonChallengeButton::HandleOnTicketsChanged);
+    ListenWhileEnabled(Season::OnSeasonChallengeUpdated, &UISeasonChallengeButton::HandleOnSeasonChallengeUpdated);
+    ListenWhileEnabled(UIController::OnPostGameScreenChanged, &UISeasonChallengeButton::HandleOnPostGameScreenChanged);
+    ListenWhileEnabled(TutorialController::OnDynamicPreOfferwallTutorialStateChanged,
+                       &UISeasonChallengeButton::HandleOnDynamicPreOfferwallTutorialStateChanged);
     CheckButtonVisibility();
     HandleOnTickAction();
 }
 
+void UISeasonChallengeButton::HandleOnTicketProgressChanged(int step, bool earnedTicked) {
+    UpdateTicketProgressStep(earnedTicked ? Season::GoldPerTicket : step);
+}
+
+// The back end's count of gold follows its count of tickets, in the same frame.
+void UISeasonChallengeButton::HandleOnTicketsChanged(int, int, bool increase) {
+    if (!increase) Invoke([this] { UpdateTicketProgressStep(Season::GetTicketProgress()); }, 0);
+}
+
+void UISeasonChallengeButton::HandleOnSeasonChallengeUpdated() {
+    DebugController::Log("UISeasonChallengeButton | The season was updated");
+    CheckButtonVisibility();
+    HandleOnTickAction();
+}
+
+void UISeasonChallengeButton::HandleOnPostGameScreenChanged(GameScreen screen) {
+    if (screen != GameScreen::MainScreen) return;
+    CheckButtonVisibility();
+    UpdateTicketProgressStep(Season::GetTicketProgress());
+}
+
+void UISeasonChallengeButton::HandleOnDynamicPreOfferwallTutorialStateChanged(PreOfferwallType, bool started) {
+    if (!started && UIController::Instance->CurrentGameScreen() == GameScreen::MainScreen) CheckButtonVisibility();
+}
+
 void UISeasonChallengeButton::CheckButtonVisibility() {
     const TutorialController& tutorial = *TutorialController::Instance;
-    const bool buttonVisible = Season::IsSeasonChallengeButtonVisible() && tutorial.HasCompletedWholeTutorial() &&
-                               tutorial.HasSeenTutorialEndMessage();
+    buttonVisible = Season::IsSeasonChallengeButtonVisible() && tutorial.HasCompletedWholeTutorial() &&
+                    tutorial.HasSeenTutorialEndMessage();
     button->SetActive(buttonVisible);
     if (buttonVisible && Season::CanShowSeasonAnnouncerScreen()) {
         Season::SetSeasonChallengeAnnouncerSeen(true);
@@ -62,9 +73,10 @@ void UISeasonChallengeButton::CheckButtonVisibility() {
 
 void UISeasonChallengeButton::HandleOnTickAction() {
     if (!button->IsShown()) return;
-    if (Season::GetTimeLeftInSeasonChallenge() <= 0s) return CheckButtonVisibility();
+    timeLeft = Season::GetTimeLeftInSeasonChallenge();
+    if (timeLeft <= 0s) return CheckButtonVisibility();
 
-    const TimeSpan timeTillDrawingLots = Season::GetTimeLeftTillDrawingLots();
+    timeTillDrawingLots = Season::GetTimeLeftTillDrawingLots();
     if (timeTillDrawingLots > 0s)
         timerText->SetText(Helpers::GetTimerString(timeTillDrawingLots, true));
     else if (Season::IsSeasonChallengeDrawingLotsActive())

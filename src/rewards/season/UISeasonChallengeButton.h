@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "offers/PreOfferwallType.h"
+#include "ui/GameScreen.h"
 
 namespace Tallowfen::UI {
 
@@ -19,10 +21,17 @@ private:
     void OnStart() override { CheckButtonVisibility(); }
     void CheckButtonVisibility();
     void HandleOnTickAction();
+    void HandleOnTicketProgressChanged(int step, bool earnedTicked);
+    void HandleOnTicketsChanged(int tickets, int delta, bool increase);
+    void HandleOnSeasonChallengeUpdated();
+    void HandleOnPostGameScreenChanged(GameScreen screen);
+    void HandleOnDynamicPreOfferwallTutorialStateChanged(PreOfferwallType offerwallType, bool started);
     void UpdateTicketProgressStep(int step);
     void OnFillAmoundTweenCompleted();
     void ShowGoldProgress(int gold);
 
+    TimeSpan timeLeft{}, timeTillDrawingLots{};
+    bool buttonVisible = false;
     float fillAmount = 0;
 };
 

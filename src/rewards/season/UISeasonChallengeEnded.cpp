@@ -14,7 +14,8 @@ void UISeasonChallengeEnded::Init(const std::string& winnerName) {
 }
 
 void UISeasonChallengeEnded::SetPage(Page page) {
-    const bool showsWinner = page == Page::Page2_Winner;
+    currentPage = page;
+    const bool showsWinner = currentPage == Page::Page2_Winner;
     for (Node* node : {page1, textTitle_NoWinnerKnown}) node->SetActive(!showsWinner);
     for (Node* node : {page2, textTitle_WinnerKnown}) node->SetActive(showsWinner);
     textButtonConfirm->SetTerm(showsWinner ? "SeasonChallenge.Winner.Button" : "SeasonChallenge.End.Button");

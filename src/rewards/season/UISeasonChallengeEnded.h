@@ -22,6 +22,7 @@ private:
     void OnEnable() override { SetPage(Page::Page1_NoWinnerKnown); }
     void SetPage(Page page);
 
+    Page currentPage = Page::Page1_NoWinnerKnown;
     std::string winner;
 };
 

@@ -22,7 +22,7 @@ namespace Tallowfen::UI {
 
 void UIWeeklyRaffle::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UIWeeklyRaffle::UpdateTimer);
-    ListenWhileEnabled(Season::OnTicketsToOpenReceived, [this] { SetPage(Page::Page4_Tickets); });
+    ListenWhileEnabled(Season::OnTicketsToOpenReceived, &UIWeeklyRaffle::HandleOnTicketsToOpenReceived);
     ListenWhileEnabled(UIRaffleTicket::OnRaffleTicketFlipped, &UIWeeklyRaffle::HandleOnRaffleTicketFlipped);
     Init();
 }

@@ -60,6 +60,7 @@ private:
     void UpdateTimer();
     void SetOpenTicketsButton(bool open, const std::string& label);
     void UpdateRaffleTicketCounter();
+    void HandleOnTicketsToOpenReceived() { SetPage(Page::Page4_Tickets); }
     void HandleOnRaffleTicketFlipped(const RaffleTicket& ticket);
     void SetWinnerOverlay(bool active);
 

@@ -9,7 +9,8 @@ using namespace Tallowfen;
 namespace Corvask {
 
 DateTime SpecialOffer::GetSaleStartDateTime() const {
-    return Helpers::TimeFromUnixTimestamp(SaleStartUnixTimestamp);
+    if (_saleStartDateTime == EarliestTime) _saleStartDateTime = Helpers::TimeFromUnixTimestamp(SaleStartUnixTimestamp);
+    return _saleStartDateTime;
 }
 
 TimeSpan SpecialOffer::GetTimeLeftInSale() const {

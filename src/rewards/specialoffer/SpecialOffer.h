@@ -5,7 +5,8 @@
 namespace Corvask {
 
 // The record of the one sale. It stays stored after the sale has ended, so that there is never a second.
-struct SpecialOffer {
+class SpecialOffer {
+public:
     std::string ProductId;
     int SaleStartUnixTimestamp = 0;
     bool IsExpired = false;
@@ -15,6 +16,9 @@ struct SpecialOffer {
     DateTime GetSaleStartDateTime() const;
     // Never negative.
     TimeSpan GetTimeLeftInSale() const;
+
+private:
+    mutable DateTime _saleStartDateTime = EarliestTime;
 };
 
 }

@@ -3,7 +3,6 @@
 #include "core/Helpers.h"
 #include "core/TimeController.h"
 #include "mining/economy/Pickaxe.h"
-#include "mining/shop/IABController.h"
 #include "mining/shop/UIIabResult.h"
 #include "rewards/StoredTime.h"
 #include "tutorial/TutorialController.h"
@@ -18,8 +17,7 @@ void SpecialOfferController::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &SpecialOfferController::HandleOnTickAction);
     ListenWhileEnabled(IABController::OnPurchaseCompleted, &SpecialOfferController::HandleOnPurchaseCompleted);
     ListenWhileEnabled(UIController::OnPostGameScreenChanged, &SpecialOfferController::HandleOnPostGameScreenChanged);
-    ListenWhileEnabled(UIIabResult::OnUiIabResultClosed,
-                       [this](const std::string& productId, auto) { HandleOnUiIabResultClosed(productId); });
+    ListenWhileEnabled(UIIabResult::OnUiIabResultClosed, &SpecialOfferController::HandleOnUiIabResultClosed);
 }
 
 bool SpecialOfferController::CanStartSpecialOffer() const {
@@ -30,7 +28,8 @@ bool SpecialOfferController::CanStartSpecialOffer() const {
 
 void SpecialOfferController::StartSpecialOffer() {
     if (activeSpecialOffer) return;
-    activeSpecialOffer = {"brackwend.pickaxe.diamond.sale", Helpers::UnixTimestampFromDateTime(ServerNow())};
+    activeSpecialOffer.emplace().ProductId = "brackwend.pickaxe.diamond.sale";
+    activeSpecialOffer->SaleStartUnixTimestamp = Helpers::UnixTimestampFromDateTime(ServerNow());
     OnSpecialOfferStateChanged.Raise(GetActiveSpecialOffer(), true);
     UIController::Instance->OpenScreen(GameScreen::SpecialOffer);
 }
@@ -56,7 +55,7 @@ void SpecialOfferController::HandleOnPurchaseCompleted(const std::string& produc
 }
 
 // The shop has no step at which a player could cancel, so every result for the item is final.
-void SpecialOfferController::HandleOnUiIabResultClosed(const std::string& productId) {
+void SpecialOfferController::HandleOnUiIabResultClosed(const std::string& productId, IABController::IabResultState) {
     if (activeSpecialOffer && !activeSpecialOffer->IsExpired) HandleOnPurchaseCompleted(productId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "mining/shop/IABController.h"
 #include "rewards/specialoffer/SpecialOffer.h"
 #include "ui/GameScreen.h"
 
@@ -29,7 +30,7 @@ private:
     void OnEnable() override;
     void HandleOnTickAction();
     void HandleOnPurchaseCompleted(const std::string& productId);
-    void HandleOnUiIabResultClosed(const std::string& productId);
+    void HandleOnUiIabResultClosed(const std::string& productId, Tallowfen::IABController::IabResultState resultState);
     void HandleOnPostGameScreenChanged(Tallowfen::UI::GameScreen screen);
 
     std::optional<SpecialOffer> activeSpecialOffer;

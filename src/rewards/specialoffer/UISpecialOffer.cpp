@@ -17,7 +17,7 @@ namespace Corvask::UI {
 void UISpecialOffer::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UISpecialOffer::UpdateTimer);
     ListenWhileEnabled(SpecialOfferController::OnSpecialOfferStateChanged,
-                       [this](const SpecialOffer* offer, bool) { HandleOnSpecialOfferStateChanged(offer); });
+                       &UISpecialOffer::HandleOnSpecialOfferStateChanged);
     Init();
 }
 
@@ -45,7 +45,7 @@ void UISpecialOffer::UpdateTimer() {
     timerText->SetText(Helpers::GetTimerString(activeSpecialOffer->GetTimeLeftInSale(), true));
 }
 
-void UISpecialOffer::HandleOnSpecialOfferStateChanged(const SpecialOffer* specialOffer) {
+void UISpecialOffer::HandleOnSpecialOfferStateChanged(const SpecialOffer* specialOffer, bool) {
     if (specialOffer && specialOffer->GetTimeLeftInSale() <= 0s) ActionClose();
 }
 

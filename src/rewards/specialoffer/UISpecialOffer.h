@@ -7,7 +7,7 @@ class UIShopEntry;
 }
 
 namespace Corvask {
-struct SpecialOffer;
+class SpecialOffer;
 }
 
 namespace Corvask::UI {
@@ -25,7 +25,7 @@ public:
 private:
     void OnEnable() override;
     void UpdateTimer();
-    void HandleOnSpecialOfferStateChanged(const SpecialOffer* specialOffer);
+    void HandleOnSpecialOfferStateChanged(const SpecialOffer* specialOffer, bool isActive);
 
     const SpecialOffer* activeSpecialOffer = nullptr;
 };

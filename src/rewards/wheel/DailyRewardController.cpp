@@ -8,7 +8,6 @@
 #include "integrations/AdjustIoController.h"
 #include "integrations/notifications/LocalNotificationController.h"
 #include "platform/Push.h"
-#include "rewards/wheel/UIWheelOfFortune.h"
 #include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -31,18 +30,17 @@ TimeSpan TimeUntil(DateTime ready, int intervalInMinutes) {
 }
 
 void DailyRewardController::OnEnable() {
-    // The series is reset before the wheel is shown and reads its tier.
-    ListenWhileEnabled(UIController::OnGameScreenChanged, [](GameScreen screen) {
-        if (screen == GameScreen::WheelOfFortune) IsPurchasableSpinAvailable();
-    });
+    ListenWhileEnabled(UIController::OnGameScreenChanged, &DailyRewardController::HandleOnGameScreenChanged);
     ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneSpinned,
-                       [](UIWheelOfFortune::WheelSpinType type) { RecordSpin(static_cast<int>(type)); });
+                       &DailyRewardController::HandleOnWheelOfFortuneSpinned);
     ListenWhileEnabled(UIWheelOfFortune::OnWheelOfFortuneClosed, &DailyRewardController::HandleOnWheelOfFortuneClosed);
     ListenWhileEnabled(UIOverlayMessage::OnUiOverlayMessageClosed,
-                       [this](GameScreen source, UIOverlayMessage::Type type) {
-                           if (source == GameScreen::WheelOfFortune && type == UIOverlayMessage::Type::ErrorMessage)
-                               HandleWheelErrorClosed();
-                       });
+                       &DailyRewardController::HandleOnUiOverlayMessageClosed);
+}
+
+// The series is reset before the wheel is shown and reads its tier.
+void DailyRewardController::HandleOnGameScreenChanged(GameScreen screen) {
+    if (screen == GameScreen::WheelOfFortune) IsPurchasableSpinAvailable();
 }
 
 bool DailyRewardController::IsFreeSpinAvailable() {
@@ -96,11 +94,10 @@ Reward DailyRewardController::GetMaxPossibleWinReward() {
     });
 }
 
-// Tier 0 is the free spin.
-void DailyRewardController::RecordSpin(int tier) {
-    if (tier == 0) return SetLastFreeSpinReceivedUtc(ActivityTime());
+void DailyRewardController::HandleOnWheelOfFortuneSpinned(WheelSpinType spinType) {
+    if (spinType == WheelSpinType::Free) return SetLastFreeSpinReceivedUtc(ActivityTime());
     SetLastSpinPurchaseTier(SaturatingAdd(LastSpinPurchaseTier(), 1));
-    if (tier == 1) SetLastSpinPurchasedUtc(ServerNow());
+    if (spinType == WheelSpinType::PurchaseTier1) SetLastSpinPurchasedUtc(ServerNow());
 }
 
 void DailyRewardController::HandleOnWheelOfFortuneClosed(bool hasSpinnedWheel) {
@@ -130,7 +127,8 @@ ServerStatusCode DailyRewardController::GetLastSpinError() const {
     return isFaked ? EditorBypassServerStatusCodeType : *lastSpinStatus;
 }
 
-void DailyRewardController::HandleWheelErrorClosed() {
+void DailyRewardController::HandleOnUiOverlayMessageClosed(GameScreen source, UIOverlayMessage::Type type) {
+    if (source != GameScreen::WheelOfFortune || type != UIOverlayMessage::Type::ErrorMessage) return;
     switch (GetLastSpinError()) {
         case ServerStatusCode::NoSpinAvailable: SetLastSpinPurchaseTier(LastTier); [[fallthrough]];
         case ServerStatusCode::NotEnoughCurrency:
@@ -152,9 +150,9 @@ void DailyRewardController::SetDailyFreeSpinReceived(std::int64_t serverTimestam
 }
 
 void DailyRewardController::SetLastSpinType(const std::string& lastSpinType) {
-    int tier = LastTier;
-    while (tier > 0 && lastSpinType != fmt::format("spin_tier_{}", tier)) --tier;
-    SetLastSpinPurchaseTier(tier);
+    constexpr std::array boughtTypes{"spin_tier_1", "spin_tier_2", "spin_tier_3"};
+    const auto found = std::ranges::find(boughtTypes, lastSpinType);
+    SetLastSpinPurchaseTier(found == boughtTypes.end() ? 0 : static_cast<int>(found - boughtTypes.begin()) + 1);
 }
 
 void DailyRewardController::OnApplicationPause(bool paused) {
@@ -176,8 +174,9 @@ void DailyRewardController::ScheduleReminder() {
     if (seconds <= 60) return;
 
     CancelReminder();
-    SetLastNotificationId(LocalNotificationController::SetLocalNotification(
-        Localization::Get("Push.DailyReward.Title"), Localization::Get("Push.DailyReward.Description"), seconds));
+    const int lastNotificationID = LocalNotificationController::SetLocalNotification(
+        Localization::Get("Push.DailyReward.Title"), Localization::Get("Push.DailyReward.Description"), seconds);
+    SetLastNotificationId(lastNotificationID);
 }
 
 void DailyRewardController::CancelReminder() {

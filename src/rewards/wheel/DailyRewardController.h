@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "rewards/StoredTime.h"
 #include "rewards/wheel/SpinRequestResult.h"
+#include "rewards/wheel/UIWheelOfFortune.h"
+#include "ui/UIOverlayMessage.h"
 
 namespace Tallowfen {
 
@@ -60,11 +62,14 @@ public:
     static void SetLastNotificationId(int value) { Store::SetInt("LastNotificationDailyRewardId", value); }
 
 private:
+    using WheelSpinType = Corvask::UI::UIWheelOfFortune::WheelSpinType;
+
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
+    void HandleOnGameScreenChanged(UI::GameScreen screen);
+    void HandleOnWheelOfFortuneSpinned(WheelSpinType spinType);
     void HandleOnWheelOfFortuneClosed(bool hasSpinnedWheel);
-    void HandleWheelErrorClosed();
-    static void RecordSpin(int tier);
+    void HandleOnUiOverlayMessageClosed(UI::GameScreen source, Corvask::UI::UIOverlayMessage::Type type);
     static void ScheduleReminder();
     static void CancelReminder();
 

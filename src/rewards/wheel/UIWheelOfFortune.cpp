@@ -107,9 +107,7 @@ void UIWheelOfFortune::OnEnable() {
     ListenWhileEnabled(FyberController::OnVideoAdFinished, &UIWheelOfFortune::PostVideoAdAction);
     ListenWhileEnabled(FyberController::OnVideoAdAborted, &UIWheelOfFortune::PostVideoAdAction);
     ListenWhileEnabled(FyberController::OnInterstitialAdFinished, &UIWheelOfFortune::PostVideoAdAction);
-    ListenWhileEnabled(FyberController::OnAdStarted, [this](platform::AdFormat format) {
-        if (format == platform::AdFormat::Interstitial) CancelInvoke(&UIWheelOfFortune::PostVideoAdAction);
-    });
+    ListenWhileEnabled(FyberController::OnAdStarted, &UIWheelOfFortune::HandleOnAdStarted);
 
     UIController::Instance->SetSplitOverlay(true);
     hasSpinnedWheel = false;
@@ -283,11 +281,11 @@ void UIWheelOfFortune::FlickerLights(float seconds) {
 
 // The angle falls while the wheel turns, so a pin has passed the pointer when the angle drops below it.
 void UIWheelOfFortune::CheckBounce() {
-    const float currentWheelAngle = WrapDegrees(wheelGo->rotation.z);
+    currentWheelAngle = WrapDegrees(wheelGo->rotation.z);
     if (currentWheelAngle >= nextBounceAngle) return;
 
     const auto next = std::ranges::find_if(bounceAngles, [&](float pin) { return pin <= currentWheelAngle; });
-    const float prevBounceAngle = std::exchange(nextBounceAngle, next == bounceAngles.end() ? bounceAngles[0] : *next);
+    prevBounceAngle = std::exchange(nextBounceAngle, next == bounceAngles.end() ? bounceAngles[0] : *next);
     if (nextBounceAngle != prevBounceAngle) pointerAnimator->SetTrigger("Start");
 }
 
@@ -355,6 +353,10 @@ void UIWheelOfFortune::ShowAd() {
     if (ads.IsVideoReady() && ads.ShowVideo(VideoAdSource::WheelOfFortune)) return;
     DebugController::Log("No video ready, continue without it!");
     PostVideoAdAction();
+}
+
+void UIWheelOfFortune::HandleOnAdStarted(platform::AdFormat format) {
+    if (format == platform::AdFormat::Interstitial) CancelInvoke(&UIWheelOfFortune::PostVideoAdAction);
 }
 
 void UIWheelOfFortune::PostVideoAdAction() {

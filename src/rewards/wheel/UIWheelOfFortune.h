@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Sprite.h"
+#include "platform/AdFormat.h"
 #include "rewards/wheel/SpinRequestResult.h"
 
 namespace Corvask::UI {
@@ -68,6 +69,7 @@ private:
     Routine PlayRewardSequence(Reward reward);
     void StartFairyFlight();
     void ShowAd();
+    void HandleOnAdStarted(platform::AdFormat format);
     void PostVideoAdAction();
 
     void Leave(const std::string& exitReason);
@@ -80,7 +82,7 @@ private:
     // None while the free spin is on offer.
     std::optional<Reward> purchaseSpinPrice;
     Tween turn;
-    float nextBounceAngle = bounceAngles[0];
+    float nextBounceAngle = bounceAngles[0], prevBounceAngle = 0, currentWheelAngle = 0;
     Animator* pointerAnimator = nullptr;
 };
 

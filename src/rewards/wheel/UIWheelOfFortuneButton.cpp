@@ -18,15 +18,17 @@ namespace Corvask::UI {
 
 void UIWheelOfFortuneButton::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UIWheelOfFortuneButton::UpdateButton);
-    ListenWhileEnabled(UIController::OnPostGameScreenChanged, [this](GameScreen screen) {
-        if (screen == GameScreen::MainScreen) UpdateButton();
-    });
+    ListenWhileEnabled(UIController::OnPostGameScreenChanged, &UIWheelOfFortuneButton::HandleOnPostGameScreenChanged);
+}
+
+void UIWheelOfFortuneButton::HandleOnPostGameScreenChanged(GameScreen screen) {
+    if (screen == GameScreen::MainScreen) UpdateButton();
 }
 
 void UIWheelOfFortuneButton::UpdateButton() {
     const Balancing& balancing = *Balancing::Instance;
-    const bool isFreeSpinAvailable = DailyRewardController::IsFreeSpinAvailable();
-    const bool isPurchasableSpinAvailable = DailyRewardController::IsPurchasableSpinAvailable();
+    isFreeSpinAvailable = DailyRewardController::IsFreeSpinAvailable();
+    isPurchasableSpinAvailable = DailyRewardController::IsPurchasableSpinAvailable();
 
     TimeSpan wait = DailyRewardController::GetTimeTillNextFreeSpinAvailable();
     if (!balancing.WheelOfFortunePurchaseSpinTiers.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "ui/GameScreen.h"
 
 namespace Corvask::UI {
 
@@ -17,7 +18,10 @@ public:
 
 private:
     void OnEnable() override;
+    void HandleOnPostGameScreenChanged(Tallowfen::UI::GameScreen screen);
     void UpdateButton();
+
+    bool isFreeSpinAvailable = false, isPurchasableSpinAvailable = false;
 };
 
 }

@@ -39,7 +39,7 @@ UI::UIMineBoost& AddCountdown(Node& root) {
     const CountdownParts parts = BuildCountdown(root);
     parts.root.Add<LookAtCamera>();
     // A tap on the time is a tap on its mine.
-    parts.root.Add<Collider>(CountdownSize, CountdownOffset);
+    parts.root.Add<Collider>(CountdownSize, CountdownOffset).layer = Collider::UI;
     auto& countdown = parts.root.Add<UI::UIMineBoost>();
     countdown.timerText = &parts.time;
     return countdown;
@@ -54,7 +54,7 @@ Node& AddArrow(Node& root) {
 }
 
 void BuildMine(Node& root) {
-    root.Add<Collider>(MineTapBox, Vec3(0, MineTapBox.y / 2, 0));
+    root.Add<Collider>(MineTapBox, Vec3(0, MineTapBox.y / 2, 0)).layer = Collider::Mine;
     auto& mine = root.Add<Mine>();
     mine.Stones = &BuildStones(root);
     mine.Gold = &BuildGoldHeap(root);

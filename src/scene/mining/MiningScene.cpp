@@ -1,5 +1,6 @@
 #include "engine/scene/Gestures.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "mining/camera/DragCamera.h"
 #include "mining/camera/MainCamera.h"
 #include "mining/counters/SetGoldWorldFx.h"
@@ -51,7 +52,7 @@ void BuildMap(Node& map, Camera& camera) {
 void AddMining(GameScene& game) {
     Node& field = game.services.AddChild("MineField");
     field.Add<TapRecognizer>();
-    field.Add<MineController>();
+    field.Add<MineController>().layerMask = Collider::Mine | Collider::UI;
     game.services.Add<GambleMineGame>();
     game.services.Add<IABController>();
     BuildMap(game.map, game.camera);

@@ -20,10 +20,8 @@ Node& BuildCompactSeasonScreen(Node& canvas) {
 
     Node& join = *(season.page1 = &Sheet(column, "picture/tickets"));
     season.textPage1Description = &Paragraph(join, "");
-    TextButton(join, "SeasonChallenge.Page1.Button", BIND(season, UISeasonChallenge::ActionJoinChallenge),
-               {.width = 310});
-    LinkButton(join, "SeasonChallenge.Page1.Conditions",
-               BIND(season, UISeasonChallenge::ActionOpenConditionsOfParticipation));
+    season.buttonStart = &TextButton(join, "SeasonChallenge.Page1.Button", {}, {.width = 310}).button;
+    season.buttonCop = &LinkButton(join, "SeasonChallenge.Page1.Conditions", {}).button;
 
     Node& status = *(season.page2 = &Sheet(column));
     std::tie(season.textScoreCounter, season.textWinOds) = AddSeasonStanding(status);
