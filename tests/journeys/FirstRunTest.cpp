@@ -1,5 +1,7 @@
 #include "support/FirstRunTest.h"
 
+#include "core/AppStartController.h"
+
 using namespace Tallowfen;
 
 namespace {
@@ -99,6 +101,22 @@ TEST_F(FirstRunTest, ATaskStartedAtTheBestOffersCountsAsProceeded) {
     EXPECT_THAT(Calls("Analytics", "SetOnceUserProperty").at(0).Print(),
                 testing::AllOf(testing::HasSubstr("TutorialBestOffersAction"), testing::HasSubstr("proceeded")));
     Tap("StandIn.Close");
+    PlayToEnd();
+}
+
+TEST_F(FirstRunTest, TheGambleMinesExplanationGivesWayToAReward) {
+    Begin();
+    PlayTo(13);
+    Tap("UIOfferEntry.ActionStartOffer:Fyber");
+    Tap("StandIn.Complete");
+    Tap("StandIn.Close");
+    PlayUntil([&] { return Screen() == GameScreen::MainScreen; });
+    AppStartController::Instance->CheckReward(true);
+    WaitForScreen(GameScreen::OfferReward);
+    EXPECT_FALSE(Ui().IsAnyOverlayActive());
+    Tap("UIOfferReward.ActionClose");
+    WaitForScreen(GameScreen::MainScreen);
+    EXPECT_TRUE(Sees(Localization::Get("Overlay.Title.TutorialGameMine")));
     PlayToEnd();
 }
 
