@@ -4,6 +4,7 @@
 #include "core/DebugController.h"
 #include "core/Helpers.h"
 #include "integrations/AnalyticsController.h"
+#include "mining/field/MineController.h"
 #include "mining/gamble/GambleMineGame.h"
 #include "offers/OfferwallController.h"
 #include "offers/feedback/UIVideoBoost.h"
@@ -103,10 +104,13 @@ void TutorialController::GoToNextTutorialStep() {
 }
 
 void TutorialController::HandleOnBoostSuccessfullFeedbackClosed() {
-    if (currentTutorialStep == TutorialStepBoostMiner) {
+    // The next step waits for gold and lets no run start, so one that failed to start has to be made up for first.
+    const MineData* mine = MineController::Instance->GetMineById(TutorialMineId);
+    const bool hasRun = mine && (mine->IsMiningInProcess || mine->IsCanBeCollected);
+    if (currentTutorialStep == TutorialStepBoostMiner && hasRun) {
         SetCurrentTutorialStep(TutorialStepTapToCollectGold);
     } else if (!UIController::Instance->IsAnyOverlayActive()) {
-        // Feedback that came after its step has darkened the map for a dialog that will not follow.
+        // Feedback that came before or after its time has darkened the map for a dialog that will not follow.
         UIController::Instance->ShowDarkBackground(false);
     }
 }

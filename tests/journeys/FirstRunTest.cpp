@@ -78,6 +78,16 @@ TEST_F(FirstRunTest, FeedbackThatComesAfterItsStepDoesNoHarm) {
     PlayToEnd();
 }
 
+TEST_F(FirstRunTest, FeedbackThatComesBeforeTheRunDoesNoHarm) {
+    Begin();
+    backEnd.CutConnection("/actions");
+    PlayTo(5);
+    WaitForReplies();
+    backEnd.ClearFaults();
+    Ui().OpenScreen(GameScreen::BoostFeedback);
+    PlayToEnd();
+}
+
 TEST_F(FirstRunTest, OnlyTheMarkedMineAndButtonsReact) {
     Begin();
     PlayTo(4);
