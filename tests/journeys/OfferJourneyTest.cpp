@@ -55,8 +55,8 @@ protected:
 TEST_F(OfferJourney, AnOfferOnEachWallPaysOnce) {
     StartAndLinger();
     OpenTaskList();
-    for (const Type wall : {Type::Fyber, Type::TapResearch, Type::Pollfish, Type::SuperSonicAds, Type::NativeX,
-                            Type::Kazoolink}) {
+    for (const Type wall :
+         {Type::Fyber, Type::TapResearch, Type::Pollfish, Type::SuperSonicAds, Type::NativeX, Type::Kazoolink}) {
         TapRow(wall);
         Tap("StandIn.Complete");
         EXPECT_TRUE(Application::IsCovered()) << NameOf(wall);
@@ -175,12 +175,37 @@ TEST_F(OfferJourney, FourVideosCompleteTheWallUntilTheNextDay) {
     EXPECT_EQ(VideoWallController::Instance->WatchedVideosCounter(), 0);
 }
 
+TEST_F(OfferJourney, CancellingTheVideoWallShowsAVideoThatDoesNotCount) {
+    StartPastTutorial();
+    WaitForAds();
+    EnterVideoWall();
+    Tap("UIVideoWall.ActionOnVideoGridCancelTapped");
+    PlayVideo(true);
+    EXPECT_THAT(backEnd.Requests("/videos").at(0).body, testing::EndsWith("video_type=VideoAd"));
+    EXPECT_EQ(VideoWallController::Instance->WatchedVideosCounter(), 0);
+    Tap("UIVideoWall.ActionOnCloseTapped");
+    EXPECT_EQ(Screen(), GameScreen::OfferwallVerification);
+}
+
+TEST_F(OfferJourney, TheDailyRewardIsPaidAndThenFollowedByAVideo) {
+    StartAndLinger();
+    OpenTaskList();
+    TapRow(Type::DailyReward);
+    WaitForScreen(GameScreen::OfferReward);
+    Tap(Collect);
+    EXPECT_EQ(Coins(), StartCoins + 10);
+    PlayVideo(false);
+    EXPECT_THAT(backEnd.Requests("/videos").at(0).body, testing::EndsWith("video_type=DailyReward"));
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+}
+
 TEST_F(OfferJourney, TheVideoWallsReminderIsForTheNextAfternoon) {
     StartPastTutorial();
     const auto delay = StartOfDay(Clock::UtcNow()) + 24h + 17h - Clock::UtcNow();
     game->Pause();
     const auto notices = Calls("Notifications", "Schedule");
-    const auto reminder = std::ranges::find(notices, "A new video wall is up", [](const Json& n) { return n.String("title"); });
+    const auto reminder =
+        std::ranges::find(notices, "A new video wall is up", [](const Json& n) { return n.String("title"); });
     ASSERT_NE(reminder, notices.end());
     EXPECT_NEAR(reminder->Number("seconds"), TotalSeconds(delay), 2);
     game->Resume();

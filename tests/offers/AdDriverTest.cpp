@@ -1,3 +1,5 @@
+#include "core/AppStartController.h"
+#include "core/GameState.h"
 #include "platform/desktop/networks/DesktopFyber.h"
 #include "platform/desktop/networks/DesktopWalls.h"
 #include "support/OffersTest.h"
@@ -95,6 +97,16 @@ TEST_F(AdDriverTest, TheBackKeyClosesAnAdAndReachesTheGameOnlyAfterIt) {
     }
     game->Back();
     EXPECT_EQ(Screen(), GameScreen::Exit);
+}
+
+TEST_F(AdDriverTest, OnlyTheSurveyNetworksFollowAChangeOfAccount) {
+    StartPastTutorial();
+    GameState::Instance->UserIdFromServer = "77";
+    AppStartController::Instance->RefreshOnAppStartFinished();
+    EXPECT_EQ(Calls("TapResearch", "SetUniqueUserIdentifier").back().String("userId"), "77");
+    EXPECT_EQ(Calls("Pollfish", "Init").back().String("requestId"), "77");
+    EXPECT_EQ(Calls("NativeX", "Initialize").back().String("userId"), "1");
+    EXPECT_EQ(Calls("Supersonic", "InitOfferwall").back().String("userId"), "1");
 }
 
 TEST_F(AdDriverTest, NetworksWithoutOffersGiveNoRowsAndNoSign) {

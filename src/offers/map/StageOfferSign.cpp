@@ -76,7 +76,8 @@ void StageOfferSign::SetSignVisibility(bool visible) {
 }
 
 void StageOfferSign::HandleOnTap(const Gesture& tap) {
-    if (isActive && TapHitsMapObject(tap, {&signCollider->GetNode(), &mineCollider->GetNode()})) ProcessTap();
+    if (isActive && TapHitsMapObject(tap, layerMask, {&signCollider->GetNode(), &mineCollider->GetNode()}))
+        ProcessTap();
 }
 
 void StageOfferSign::ProcessTap() {

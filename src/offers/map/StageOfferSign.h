@@ -13,6 +13,7 @@ public:
     PreOfferwallType offerType = PreOfferwallType::TapResearch;
     Node *visuals{}, *animatedCoinImage{}, *staticSignBackground{};
     Collider *signCollider{}, *mineCollider{};
+    std::uint32_t layerMask = 0;
     Text *signMainText{}, *signSubText{};
 
     Material* signBackgroundMaterial = nullptr;

@@ -23,7 +23,7 @@ void FyberGamesChest::UpdateVisibility() {
 
 void FyberGamesChest::HandleOnTap(const Gesture& tap) {
     if (TutorialController::Instance->IsInTutorial()) return;
-    if (!TapHitsMapObject(tap, {&chestCollider->GetNode(), &GetNode()})) return;
+    if (!TapHitsMapObject(tap, layerMask, {&chestCollider->GetNode(), &GetNode()})) return;
     PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
     LogOfferSelected(PreOfferwallType::FyberGames, "StageSign");
 }

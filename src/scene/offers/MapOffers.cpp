@@ -26,6 +26,7 @@ void BuildSurveySign(Node& map) {
     sign.visuals = &parts.root;
     sign.signCollider = &AddTapBox(root, SignTapBox, SignTapLift, "Sign");
     sign.mineCollider = &AddTapBox(root, Vec3(1.2f), SignTapLift + SignTapBox.y);
+    sign.layerMask = Collider::Default;
     sign.signMainText = &parts.mainText;
     sign.signSubText = &parts.subText;
     sign.animatedCoinImage = &parts.animatedCoin;
@@ -41,6 +42,7 @@ void BuildGameOfferChest(Node& map) {
     Node& root = map.AddChild("GameOfferChest").At(ChestPosition());
     root.Add<TapRecognizer>();
     auto& chest = root.Add<Corvask::FyberGamesChest>();
+    chest.layerMask = Collider::Default;
     // The tap box is hidden with the chest.
     chest.chestVisual = &root.AddChild("Visual");
     chest.chestCollider = &AddTapBox(*chest.chestVisual, ChestTapBox, ChestTapLift, "Chest");
