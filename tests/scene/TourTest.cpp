@@ -3,6 +3,7 @@
 #include "Inspection.h"
 #include "core/server/ServerCommunicationController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "mining/shop/IABController.h"
 #include "rewards/quiz/QuizController.h"
@@ -71,6 +72,9 @@ protected:
     void Stop(const std::string& name, double settling = 0.8) {
         Wait(settling);
         WaitUntil([] { return !Ui().panelWaitingSpinner->IsShown() || Application::IsCovered(); });
+        // Waiting draws nothing, and so lays nothing out for what follows a list's length.
+        Canvas::ForceUpdate();
+        Wait(0.03);
         Glance(name);
         EXPECT_FALSE(game->Targets().empty()) << "no way out of " << name;
     }

@@ -35,6 +35,7 @@ Node& BuildInviteScreen(Node& canvas) {
     Node& account = Row(column, 64);
     Label(account, "GooglePlayButton.Hint", RightAligned(BodyStyle(20, color::Cream)), 250, 56);
     BuildSignInButton(account);
+    account.SetActive(Application::Platform() == RuntimePlatform::Android);
     return page.root;
 }
 

@@ -81,7 +81,7 @@ Node& BuildToolTip(Node& canvas) {
     tip.button = &AddTapArea(root, tap);
 
     Node& box = kit::PanelColumn(kit::SafeArea(root), kit::Surface::Bubble, 4, 24);
-    box.Sized(440, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
+    box.Sized(422, 0).Anchored(Anchor::Bottom).At(0, ButtonBarHeight + 110).Add<UIPopupTween>();
     kit::Tappable(box, tap).pressedScale = 0.98f;
     tip.moveRectTransform = &box;
     tip.titleText = &kit::Heading(box, "", kit::HeadingStyle(28, kit::color::Red));
