@@ -99,6 +99,10 @@ void Sandbox::OverrideConfiguration(const std::string& json) {
     parts->backend.Exclusively([&](World& world) { world.configuration.Override(ReadDataFile(json, parts->baseUrl)); });
 }
 
+void Sandbox::Seed(unsigned seed) {
+    parts->backend.Exclusively([&](World& world) { world.random.seed(seed); });
+}
+
 void Sandbox::AnswerWith(const std::string& targetPart, int status, const std::string& body) {
     parts->faults.Add({targetPart, Fault::Kind::Answer, {.status = status, .body = body}});
 }

@@ -56,6 +56,8 @@ public:
     void AddTransaction(int player, const std::string& type, int amount, const std::string& offerId = "");
     // Replaces the fields that the JSON object names, in the served document and in the sandbox's own rules.
     void OverrideConfiguration(const std::string& json);
+    // Decides the prizes of the wheel from now on.
+    void Seed(unsigned seed);
 
     // Each of these applies to every request whose target contains `targetPart`, until ClearFaults. The newest wins.
     void AnswerWith(const std::string& targetPart, int status, const std::string& body = "");

@@ -50,6 +50,10 @@ public:
     void CompleteStep(int step);
 
     bool IsInTutorial() const { return _isGameMineTutorialStateActive || currentTutorialStep < TutorialStepEnd; }
+    // The second of these steps is on the payout screen, but another screen can take the player away from it.
+    static bool LeadsToPayouts(int step) {
+        return step == TutorialStepPayoutMenuInfo || step == TutorialStepPayoutIntro;
+    }
     bool IsGameMineTutorialStateActive() const { return _isGameMineTutorialStateActive; }
     // Frees a player who lacks the miner or the wage for it. Any later gamble game then counts.
     void PostponeGameMineTutorial();

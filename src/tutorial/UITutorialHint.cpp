@@ -16,7 +16,7 @@ const char* HintTerm() {
     if (Tutorial::Instance->IsGameMineTutorialStateActive()) return "Tutorial.Hint.Gamble";
 
     const int step = Tutorial::Instance->CurrentTutorialStep();
-    if (step == Tutorial::TutorialStepPayoutMenuInfo) return "Tutorial.Hint.Payout";
+    if (Tutorial::LeadsToPayouts(step)) return "Tutorial.Hint.Payout";
     const MineData* mine = MineController::Instance->GetMineById(Tutorial::TutorialMineId);
     if (!mine || step < Tutorial::TutorialStepTapToPlaceMiner || step > Tutorial::TutorialStepTapToCollectGold)
         return nullptr;

@@ -71,7 +71,7 @@ void UIMainscreen::ActionOpenRecruitScreen() {
 }
 
 void UIMainscreen::ActionOpenPayoutScreen() {
-    if (!IsFreeToUse() && !IsAtStep(Tutorial::TutorialStepPayoutMenuInfo)) return;
+    if (!IsFreeToUse() && !Tutorial::LeadsToPayouts(Tutorial::Instance->CurrentTutorialStep())) return;
     Tutorial::Instance->CompleteStep(Tutorial::TutorialStepPayoutMenuInfo);
     if (!IsBeneathWheel() && Balancing::Instance->IsPaymentEnabled())
         UIController::Instance->OpenScreen(GameScreen::PayOut);
@@ -92,7 +92,7 @@ void UIMainscreen::ShowSoundButton(bool isMuted) {
 }
 
 void UIMainscreen::HandleOnCurrentTutorialStepChanged(int step) {
-    UITutorialArrow::ShowIn(*tutorialArrow, step == Tutorial::TutorialStepPayoutMenuInfo);
+    UITutorialArrow::ShowIn(*tutorialArrow, Tutorial::LeadsToPayouts(step));
 }
 
 void UIMainscreen::HandleOnBoostSuccessfullFeedbackClosed() {

@@ -88,6 +88,25 @@ TEST_F(FirstRunTest, FeedbackThatComesBeforeTheRunDoesNoHarm) {
     PlayToEnd();
 }
 
+TEST_F(FirstRunTest, PushesNeitherSkipAStepNorStrandOne) {
+    const auto visit = [&](const char* screen, const char* wayOut) {
+        game->Push(Json::Object({{"OpenGameScreen", screen}}));
+        Tap(wayOut);
+        Wait(0.5);
+    };
+    Begin();
+    PlayTo(4);
+    visit("PayOut", "UIPayout.ActionClose");
+    visit("GoogleLogin", "UIGoogleLogin.ActionCancel");
+    EXPECT_EQ(Step(), 4);
+
+    PlayTo(9);
+    Tap(StepDialog);
+    visit("Shop", "UIShop.ActionClose");
+    Tap("UIMainscreen.ActionOpenPayoutScreen");
+    PlayToEnd();
+}
+
 TEST_F(FirstRunTest, OnlyTheMarkedMineAndButtonsReact) {
     Begin();
     PlayTo(4);

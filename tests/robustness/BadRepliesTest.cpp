@@ -97,6 +97,7 @@ protected:
                 Take(step);
                 continue;
             }
+            Settle();
             before = OnDevice();
             ForgetHistory();
             for (const std::string& route : errand.routes) GetParam().inject(backEnd, route);

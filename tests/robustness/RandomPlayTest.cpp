@@ -78,6 +78,9 @@ private:
     void Disturb(bool mayRestart) {
         constexpr double Absences[] = {1, 60, 240, 700, 700, 4 * Hour, Day, 3 * Day};
         const int roll = Roll(100);
+        // Whether a request is overtaken by what happens here must not be left to the threads.
+        Settle();
+        if (isLagging && roll >= 50) MendNetwork();
         if (roll < 28) {
             Do(fmt::format("skip {}", Pick(Absences)));
         } else if (roll < 34) {
@@ -114,6 +117,7 @@ private:
     }
 
     void MendNetwork() {
+        Settle();
         backEnd.ClearFaults();
         isLagging = false;
         Do("online");

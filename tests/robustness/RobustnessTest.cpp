@@ -52,6 +52,7 @@ int FromEnvironment(const char* name, int usual) {
 
 RobustnessTest::RobustnessTest() {
     options.settings.Set("SampleVideoSeconds", 2);
+    backEnd.Seed(1);
     screenListener =
         UIController::OnGameScreenChanged.Subscribe([this](GameScreen screen) { screensSeen.insert(NameOf(screen)); });
 }
@@ -91,6 +92,7 @@ void RobustnessTest::Pass(double seconds) {
 }
 
 void RobustnessTest::DeleteSave() {
+    Settle();
     game.reset();
     std::filesystem::remove(options.dataFolder / "save.db");
 }

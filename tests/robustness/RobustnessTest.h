@@ -18,6 +18,8 @@ protected:
 
     // Frames for that long. A long wait takes long frames.
     void Pass(double seconds);
+    // Until every request under way has its reply, without a frame.
+    void Settle();
     // Kills the game first.
     void DeleteSave();
     // Starts the game from that save and from nothing else, and waits until the start is over.
@@ -54,7 +56,6 @@ protected:
 private:
     std::vector<Drive::Target> Controls() const;
     bool IsOnBareMainScreen() const;
-    void Settle();
     void Frame(double seconds);
     void TapTarget(const Drive::Target& target);
     void TapSeldomTapped(const std::vector<Drive::Target>& targets);

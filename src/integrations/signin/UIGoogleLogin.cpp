@@ -9,7 +9,10 @@ namespace Tallowfen::UI {
 namespace {
 
 void AnswerTutorial(const char* state) {
-    TutorialController::Instance->IncreaseTutorialStep(0);
+    // A push can open this screen at any other step too, and none of those may be skipped.
+    TutorialController& tutorial = *TutorialController::Instance;
+    if (tutorial.CurrentTutorialStep() == TutorialController::TutorialStepGooglePlayLogin)
+        tutorial.IncreaseTutorialStep(0);
     AnalyticsController::Instance->LogTutorialEvent("TutorialCloudLogin", Json::Object({{"state", state}}));
 }
 

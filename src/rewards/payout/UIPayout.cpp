@@ -109,8 +109,8 @@ void UIPayout::OpenFeedbackPopUp(PayoutData option, bool success) {
 
 void UIPayout::ActionClose() {
     UIController::Instance->OpenScreen(GameScreen::MainScreen);
-    TutorialController& tutorial = *TutorialController::Instance;
-    if (tutorial.IsInTutorial()) tutorial.SetCurrentTutorialStep(tutorial.CurrentTutorialStep() + 1);
+    // A push can open this screen at any other step too, and none of those may be skipped.
+    TutorialController::Instance->CompleteStep(TutorialController::TutorialStepPayoutIntro);
 }
 
 void UIPayout::ActionOpenAGBs() {
