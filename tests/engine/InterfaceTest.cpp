@@ -120,6 +120,8 @@ TEST(Pictures, DamagedBytesNeverCrash) {
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
     EXPECT_EQ(Sprite::Decode(gif).FrameCount(), 2);
     EXPECT_EQ(Sprite::Decode(png).Size(), Vec2(1));
+    // After the header, a chunk that claims more bytes than the file has.
+    EXPECT_FALSE(Sprite::Decode(png.substr(0, 33) + std::string("\0\0\x82\4gAMA", 8) + png.substr(33)));
     EXPECT_FALSE(Sprite::Decode("<svg width=\"9\" height=\"9\"/>"));
     for (const std::string& good : {gif, png}) {
         for (std::size_t at = 0; at < good.size(); ++at) {

@@ -65,8 +65,7 @@ public:
 
     explicit Claim(std::string_view file) : bytes(file) {
         if (bytes.starts_with("\x89PNG")) {
-            width = BigEndian(16) << 16 | BigEndian(18);
-            height = BigEndian(20) << 16 | BigEndian(22);
+            ReadPng();
         } else if (bytes.starts_with("\xFF\xD8")) {
             ReadJpeg();
         } else if (bytes.starts_with("GIF8")) {
@@ -84,6 +83,17 @@ private:
     std::int64_t BigEndian(std::size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
     std::int64_t LittleEndian(std::size_t at) const { return Byte(at + 1) << 8 | Byte(at); }
     std::size_t PaletteSize(std::size_t flagsAt) const { return Byte(flagsAt) & 0x80 ? 6 << (Byte(flagsAt) & 7) : 0; }
+
+    // The decoder does not notice the file's end, and may loop for ever on a chunk that reaches past it.
+    void ReadPng() {
+        const auto number = [this](std::size_t at) { return BigEndian(at) << 16 | BigEndian(at + 2); };
+        constexpr std::size_t ChunkFrame = 12;
+        std::size_t at = 8;
+        while (at + ChunkFrame <= bytes.size() && bytes.substr(at + 4, 4) != "IEND") at += ChunkFrame + number(at);
+        if (at + ChunkFrame > bytes.size()) return;
+        width = number(16);
+        height = number(20);
+    }
 
     void ReadJpeg() {
         std::size_t at = 2;
