@@ -70,6 +70,15 @@ TEST_F(FirstRunTest, ARunThatEndsBeforeItsBoostIsCollectedAllTheSame) {
     EXPECT_EQ(OnDevice().gold, 1);
 }
 
+TEST_F(FirstRunTest, TheDialogAboutTheHeapGoesWithTheHeap) {
+    Begin();
+    PlayTo(7);
+    Wait(1);
+    ASSERT_TRUE(Sees("One tap on the heap"));
+    Tap(Target(11));
+    EXPECT_FALSE(Sees("heap"));
+}
+
 TEST_F(FirstRunTest, FeedbackThatComesAfterItsStepDoesNoHarm) {
     Begin();
     PlayUntil([] { return Slot(11).IsCanBeCollected; });

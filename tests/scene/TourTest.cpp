@@ -37,11 +37,11 @@ const char* ShotFolder() {
 
 std::vector<View> Views() {
     // The longer language on the lowest screen is where room runs out.
-    std::vector<View> views{{"de_tablet", "de-DE", {768, 1024}},
+    std::vector<View> views{{"en_phone", "en-US", {540, 960}},
+                            {"de_tablet", "de-DE", {768, 1024}},
                             {"en_tall", "en-US", {1125, 2436}, RuntimePlatform::Ios}};
     if (ShotFolder()) {
-        views.insert(views.end(), {{"en_phone", "en-US", {540, 960}},
-                                   {"de_phone", "de-DE", {540, 960}},
+        views.insert(views.end(), {{"de_phone", "de-DE", {540, 960}},
                                    {"en_tablet", "en-US", {768, 1024}},
                                    {"de_tall", "de-DE", {1125, 2436}, RuntimePlatform::Ios}});
     }
