@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         options->audio = AudioOutput::Kind::SoundCard;
         Runtime runtime(*options);
         Window window(Window::Kind::OnScreen, "Tallowfen", options->screenSize);
+        window.SetIcon(Sprite::Load("icon/miner"));
         GameLoop loop(runtime, window);
 
         Node& game = scene::BuildGame();

@@ -11,8 +11,8 @@ using PackedColor = std::array<std::uint8_t, 4>;
 
 // With the alpha multiplied in.
 inline PackedColor Pack(Color color) {
-    const float alpha = Clamp01(color.a) * 255;
-    const auto byte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha + 0.5f); };
+    const float alpha = Clamp01(color.a) * 255.99f;
+    const auto byte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/ui/Picture.h"
+
 inline namespace engine {
 
 Window::Window(Kind kind, const std::string& title, Vec2 size) {
@@ -31,6 +33,16 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
     if (!context) throw std::runtime_error(std::string("cannot draw with OpenGL ES 3: ") + SDL_GetError());
     // Stays loaded until the process ends; the driver does not clean up after itself when it is unloaded.
     SDL_GL_LoadLibrary(nullptr);
+}
+
+void Window::SetIcon(const Sprite& drawing) {
+    if (!drawing) return;
+    Bitmap icon = drawing.GetPicture()->Rasterise(128);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window, surface.get());
 }
 
 Window::~Window() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/ui/Sprite.h"
 
 struct SDL_Window;
 
@@ -19,6 +19,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    void SetIcon(const Sprite& drawing);
     SDL_Window* Native() const { return window; }
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,23 +96,21 @@ private:
 
     template <class Call>
     auto Adapt(Call call) {
-        return [call = std::move(call), this](auto&&... args) {
-            if constexpr (!std::is_member_function_pointer_v<Call>) {
-                (void)this;
-                if constexpr (std::is_invocable_v<Call, decltype(args)...>)
-                    call(args...);
-                else
-                    call();
-            } else if constexpr (std::is_invocable_v<Call, decltype(As(call)), decltype(args)...>) {
-                (As(call)->*call)(args...);
-            } else {
-                (As(call)->*call)();
-            }
-        };
+        return [call = std::move(call), this](auto&&... args) { this->CallWith(call, args...); };
     }
-    template <class Method, class Owner>
-    Owner* As(Method Owner::*) {
-        return static_cast<Owner*>(this);
+    template <class Call, class... Args>
+    void CallWith(const Call& call, Args&... args) {
+        if constexpr (std::is_invocable_v<Call, Args&...>)
+            call(args...);
+        else
+            call();
+    }
+    template <class Method, class Owner, class... Args>
+    void CallWith(Method Owner::*method, Args&... args) {
+        if constexpr (std::is_invocable_v<Method Owner::*, Owner*, Args&...>)
+            (static_cast<Owner*>(this)->*method)(args...);
+        else
+            (static_cast<Owner*>(this)->*method)();
     }
     template <class Call>
     static CallKey KeyOf(const Call& call) {
