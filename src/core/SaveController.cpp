@@ -39,7 +39,6 @@ void SaveController::Save() {
     if (!savegameLoaded) return;
     SavedControllers::Save();
     AccountCopy::Update();
-    Store::Commit();
     DebugController::Log("Game saved local!");
 }
 

@@ -10,10 +10,7 @@ namespace Tallowfen {
 std::string Helpers::GetUniqueID() {
     constexpr const char* Key = "MaskedUdidHash";
 
-    if (Store::GetString(Key).empty()) {
-        Store::SetString(Key, NewGuid());
-        Store::Commit();
-    }
+    if (Store::GetString(Key).empty()) Store::SetString(Key, NewGuid());
     return Store::GetString(Key);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/FyberSdk.h"
 #include "platform/desktop/networks/SampleNetwork.h"
 

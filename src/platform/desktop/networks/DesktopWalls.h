@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/KazoolinkSdk.h"
 #include "platform/NativeXSdk.h"
 #include "platform/PollfishSdk.h"
