@@ -122,6 +122,9 @@ TEST(Pictures, DamagedBytesNeverCrash) {
     EXPECT_EQ(Sprite::Decode(png).Size(), Vec2(1));
     // After the header, a chunk that claims more bytes than the file has.
     EXPECT_FALSE(Sprite::Decode(png.substr(0, 33) + std::string("\0\0\x82\4gAMA", 8) + png.substr(33)));
+    // Its pixels use codes that it has not defined.
+    EXPECT_FALSE(Sprite::Decode(
+        Base64Decode("R0lGODlhCQAJAPEAAA8RGEktWmF6fsjM0yH5BCYAAAAALAAAAAAJAAkAQAIWvH+gu+L/jEMj2HsphUJagYFpMGJAAQA7")));
     EXPECT_FALSE(Sprite::Decode("<svg width=\"9\" height=\"9\"/>"));
     for (const std::string& good : {gif, png}) {
         for (std::size_t at = 0; at < good.size(); ++at) {

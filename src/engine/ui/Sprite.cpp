@@ -58,6 +58,33 @@ const std::shared_ptr<Picture>& Drawing(std::string_view path) {
                                    : drawings.emplace(path, ReadDrawing(std::string(path))).first->second;
 }
 
+// Whether each code in a GIF frame's compressed pixels is defined before it is used. The decoder does not check, and
+// writes past its memory on one that is not.
+bool AreCodesDefined(std::string_view packed, int pixelBits) {
+    constexpr int MaxCodeBits = 12;
+    if (pixelBits < 2 || pixelBits > 8) return false;
+    const int clear = 1 << pixelBits, end = clear + 1;
+    // The first code after a clearing is a plain pixel; each later one may be the code that it defines.
+    int highest = end, codeBits = pixelBits + 1;
+    for (std::size_t bit = 0; bit + codeBits <= packed.size() * 8;) {
+        const bool isFirst = bit == 0, isAfterClearing = highest == end;
+        int code = 0;
+        for (int i = 0; i < codeBits; ++i, ++bit) code |= (std::uint8_t(packed[bit / 8]) >> bit % 8 & 1) << i;
+
+        if (code == clear && (isFirst || !isAfterClearing)) {
+            highest = end;
+            codeBits = pixelBits + 1;
+        } else if (code > (isAfterClearing ? clear - 1 : highest)) {
+            return false;
+        } else if (code == end) {
+            return true;
+        } else if (++highest == 1 << codeBits && codeBits < MaxCodeBits) {
+            ++codeBits;
+        }
+    }
+    return true;
+}
+
 // What a file claims to hold, read before the decoder is allowed to allocate any of it. All 0 when it makes no sense.
 class Claim {
 public:
@@ -109,14 +136,21 @@ private:
         frames = 0;
         std::size_t at = 13 + PaletteSize(10);
         for (; Byte(at) == ',' || Byte(at) == '!'; ++at) {
-            if (Byte(at) == ',') {
+            const bool isFrame = Byte(at) == ',';
+            if (isFrame) {
                 // The decoder takes the first frame's size for that of all.
                 const auto frameWidth = LittleEndian(at + 5), frameHeight = LittleEndian(at + 7);
                 if (frameWidth == 0 || frameHeight == 0 || frameWidth > width || frameHeight > height) break;
                 ++frames;
                 at += 9 + PaletteSize(at + 9);
             }
-            for (at += 2; Byte(at) != 0;) at += 1 + Byte(at);
+            const auto pixelBits = static_cast<int>(Byte(at + 1));
+            std::string packed;
+            for (at += 2; Byte(at) != 0; at += 1 + Byte(at)) packed += bytes.substr(at + 1, Byte(at));
+            if (isFrame && !AreCodesDefined(packed, pixelBits)) {
+                frames = 0;
+                return;
+            }
         }
         if (Byte(at) != ';') frames = 0;
     }
