@@ -56,6 +56,7 @@ TEST_F(AppStart, ACrashJustAfterTheTutorialKeepsTheAccount) {
     WaitUntilStarted();
     const std::string id = GameState::Instance->UserIdFromServer;
     TutorialController::Instance->SetCurrentTutorialStep(TutorialController::TutorialStepEnd);
+    Wait(0.01);
     KillAndRestart();
     EXPECT_EQ(GameState::Instance->UserIdFromServer, id);
 }

@@ -211,8 +211,6 @@ private:
                     game->Step(Frame);
                     DrawToTheEnd(game->GetRenderer());
                 });
-                if (getenv("BENCH_EACH"))
-                    fmt::print(stderr, "{}{:.0f}{}", frame ? "" : NameOf(screen) + " ", time, frame == 5 ? "\n" : " ");
                 slowest = std::max(slowest, {time, screen});
             }
             UIController::Instance->panelIabResult->SetActive(false);

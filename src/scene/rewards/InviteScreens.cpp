@@ -32,10 +32,10 @@ Node& BuildInviteScreen(Node& canvas) {
                         BIND(invite, UIFriendsInvite::ActionOnWhatsAppShareTapped),
                         BIND(invite, UIFriendsInvite::ActionOnNativeShareTapped));
 
+    // The payout screen offers the sign-in on Android only; this is the way to it on either phone.
     Node& account = Row(column, 64);
     Label(account, "GooglePlayButton.Hint", RightAligned(BodyStyle(20, color::Cream)), 250, 56);
     BuildSignInButton(account);
-    account.SetActive(Application::Platform() == RuntimePlatform::Android);
     return page.root;
 }
 
