@@ -52,8 +52,8 @@ void UITutorialOverlayDialog::HandleOnTutorialToolTippClosed() {
 }
 
 void UITutorialOverlayDialog::HandleOnPostGameScreenChanged(GameScreen gameScreen) {
-    if (gameScreen != GameScreen::PayOut || !Tutorial::Instance || !Tutorial::Instance->IsInTutorial()) return;
-    tutorialOverlayObjects->SetActive(false);
+    if (gameScreen != GameScreen::PayOut || !Tutorial::Instance) return;
+    // At any other step a push has opened the screen, and the step still needs its own dialog.
     if (Tutorial::Instance->CurrentTutorialStep() != Tutorial::TutorialStepPayoutIntro) return;
     UIController::Instance->SetOfferwallOverlay(true);
     ShowStep(Tutorial::TutorialStepPayoutIntro);

@@ -104,6 +104,8 @@ TEST_F(FirstRunTest, PushesNeitherSkipAStepNorStrandOne) {
         Wait(0.5);
     };
     Begin();
+    game->Push(Json::Object({{"OpenGameScreen", "PayOut"}}));
+    EXPECT_TRUE(CanTap(StepDialog));
     PlayTo(4);
     visit("PayOut", "UIPayout.ActionClose");
     visit("GoogleLogin", "UIGoogleLogin.ActionCancel");

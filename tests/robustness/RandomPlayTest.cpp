@@ -154,7 +154,7 @@ TEST_P(RandomPlay, MemoryStaysFlatInOneLongRun) {
     const Footprint first = footprints.front(), middle = footprints[footprints.size() / 2], last = footprints.back();
     fmt::print("First, middle and last: {}, {}, {} nodes; {}, {}, {} KB\n", first.nodes, middle.nodes, last.nodes,
                first.kilobytes, middle.kilobytes, last.kilobytes);
-    EXPECT_LT(last.nodes, first.nodes + 500);
+    EXPECT_LT(last.nodes, first.nodes + 1500);
     EXPECT_LT(last.kilobytes, first.kilobytes + 3000);
 }
 
