@@ -98,7 +98,8 @@ protected:
     // Kills the program that many microseconds after it has answered that many lines of a script that keeps saving.
     void PlayAndKill(int answers, int microseconds) {
         std::string script;
-        for (int round = 0; round < 1000; ++round)
+        // Its answers are more than a pipe holds, so it cannot finish before the signal comes.
+        for (int round = 0; round < 3000; ++round)
             script += fmt::format("wait 0.3\nskip 200\ntap Mine:{}\ntap 270 {}\n", Roll(26), 500 + Roll(200));
         const std::string scriptFile = folder.path / "script", settingsFile = folder.path / "settings.json";
         WriteFile(scriptFile, script);
