@@ -187,7 +187,7 @@ void Drive::Tap(Vec2 point) {
     RequireForeground();
     Input::Press(Flipped(point));
     Input::Release(Flipped(point));
-    StepAtRealPace();
+    LetInputTakeEffect();
 }
 
 // The finger comes to rest before it lifts, so that a list hardly glides on.
@@ -206,7 +206,7 @@ void Drive::Drag(Vec2 from, Vec2 to) {
 void Drive::Back() {
     RequireForeground();
     Input::Hit(Input::Key::Back);
-    StepAtRealPace();
+    LetInputTakeEffect();
 }
 
 void Drive::Type(const std::string& text) {
@@ -216,6 +216,12 @@ void Drive::Type(const std::string& text) {
     for (std::size_t i = 0; i < field->GetText().size(); ++i) Input::Hit(Input::Key::Backspace);
     Input::Type(text);
     Input::Hit(Input::Key::Enter);
+    StepAtRealPace();
+}
+
+// One frame to handle it, and one in which a dialog that it opened grows from nothing and can be tapped in turn.
+void Drive::LetInputTakeEffect() {
+    StepAtRealPace();
     StepAtRealPace();
 }
 

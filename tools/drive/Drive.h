@@ -63,6 +63,7 @@ public:
 private:
     static double FrameSeconds() { return 1.0 / Application::TargetFrameRate(); }
     void StepAtRealPace(double seconds = FrameSeconds());
+    void LetInputTakeEffect();
     void RequireForeground() const;
 
     std::unique_ptr<Window> window;

@@ -63,7 +63,6 @@ void Textures::Clear() {
     glDeleteTextures(1, &atlas);
     glDeleteTextures(GLsizei(ownTextures.size()), ownTextures.data());
     ownTextures.clear();
-    shelves.clear();
     drawings.clear();
     glyphs.clear();
 }
@@ -74,12 +73,18 @@ void Textures::BeginFrame(float pixelsPerUnit) {
         for (const auto& frame : entry.second.frames) glDeleteTextures(1, &frame.second.texture);
         return true;
     });
-    if (scale == pixelsPerUnit && !atlasIsFull) return;
-    Clear();
-    scale = pixelsPerUnit;
+    if (std::exchange(scale, pixelsPerUnit) != pixelsPerUnit) {
+        Clear();
+        atlasSize = scale > 1.1f ? 4096 : 2048;
+        atlas = MakeTexture(atlasSize, atlasSize, nullptr);
+    } else if (!atlasIsFull) {
+        return;
+    }
+    // The large drawings, which are the slow ones, have textures of their own and stay.
+    std::erase_if(drawings, [this](const auto& entry) { return entry.second.texture == atlas; });
+    std::erase_if(glyphs, [this](const auto& entry) { return entry.second.region.texture == atlas; });
+    shelves.clear();
     atlasIsFull = false;
-    atlasSize = scale > 1.1f ? 4096 : 2048;
-    atlas = MakeTexture(atlasSize, atlasSize, nullptr);
     white = Place({1, 1, {255, 255, 255, 255}});
 }
 
@@ -124,7 +129,7 @@ const Textures::Glyph& Textures::Of(Font font, char32_t letter, int pixelSize, f
 
 Region Textures::Place(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
-    if (std::max(bitmap.width, bitmap.height) <= atlasSize / 8) {
+    if (std::max(bitmap.width, bitmap.height) <= atlasSize / 12) {
         if (const auto region = PlaceInAtlas(WithRim(bitmap))) return *region;
         atlasIsFull = true;
     }

@@ -40,7 +40,7 @@ public:
     // Frees what is no longer held, and starts over when the atlas ran full or the screen's scale changed.
     void BeginFrame(float pixelsPerUnit);
 
-    bool HasRoomToSpare() const { return shelves.back().y < atlasSize * 3 / 4; }
+    bool HasRoomToSpare() const { return shelves.back().y < atlasSize * 7 / 8; }
 
     // `magnification` is how much larger than its own size the sprite is drawn. No sprite gives plain white.
     Region Of(const Sprite& sprite, float magnification);
