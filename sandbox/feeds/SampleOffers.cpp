@@ -12,13 +12,14 @@ struct Shelf {
 };
 
 const std::map<std::string, Shelf> shelves = {
-    {"fyber", {0, 24}},    {"miyuki", {24, 12}},   {"annecy", {36, 9}},        {"softgames", {45, 14}},
+    {"fyber", {0, 24}},    {"miyuki", {24, 12}},   {"annecy", {36, 9}},         {"softgames", {45, 14}},
     {"adscend", {59, 30}}, {"instal", {100, 100}}, {"super_rewards", {89, 11}},
 };
 
 // Their lengths have no common divisor, so a title repeats only after all pairs have been used.
-constexpr std::array things = {"Turnip", "Pebble", "Walrus", "Teapot",  "Noodle", "Thimble", "Gosling", "Acorn", "Bellows",
-                               "Puffin", "Radish", "Marmot", "Lantern", "Sprocket", "Dumpling", "Newt",  "Cobble"};
+constexpr std::array things = {"Turnip",  "Pebble",   "Walrus",   "Teapot", "Noodle", "Thimble",
+                               "Gosling", "Acorn",    "Bellows",  "Puffin", "Radish", "Marmot",
+                               "Lantern", "Sprocket", "Dumpling", "Newt",   "Cobble"};
 constexpr std::array kinds = {"Tycoon", "Rally", "Harbour", "Riddles", "Orchard", "Tumble", "Bakery",
                               "Patrol", "Golf",  "Towers",  "Regatta", "Circus",  "Express"};
 constexpr std::array pitches = {"Match, merge and relax", "Build it up from nothing", "Quick rounds for the bus ride",

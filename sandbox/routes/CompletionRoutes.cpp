@@ -15,9 +15,9 @@ const std::map<std::string, std::string> wallTypes = {
 };
 
 const std::map<std::string, std::string> partnerTypes = {
-    {"Ostrevel", "ostrevel"},   {"Vantorel", "vantorel"},    {"Glimmerdune", "glimmerdune"},
-    {"Fennacle", "fennacle"},   {"Harrowind", "harrowind"},  {"Zoru", "zoru"},
-    {"Lovoo", "lovoo"},         {"ABCMouse", "abc_mouse"},   {"Sorrelbay", "sorrel_bay"},
+    {"Ostrevel", "ostrevel"}, {"Vantorel", "vantorel"},   {"Glimmerdune", "glimmerdune"},
+    {"Fennacle", "fennacle"}, {"Harrowind", "harrowind"}, {"Zoru", "zoru"},
+    {"Lovoo", "lovoo"},       {"ABCMouse", "abc_mouse"},  {"Sorrelbay", "sorrel_bay"},
 };
 
 Reply WallCompletion(Call& call) {

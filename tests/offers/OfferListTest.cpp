@@ -97,8 +97,8 @@ TEST_F(OfferListTest, OnlyWebAndStoreLinksAreOpened) {
 TEST_F(OfferListTest, EachProviderScreenListsItsOwnOffersAnewWhenItIsShown) {
     backEnd.CutConnection("annecy/lazy");
     StartPastTutorial();
-    const std::map<std::string, std::size_t> offers = {{"Adscend", 30},   {"Annecy", 9},       {"Instal", 100},
-                                                       {"Miyuki", 12},    {"SoftGames", 14},   {"SuperRewards", 11}};
+    const std::map<std::string, std::size_t> offers = {{"Adscend", 30}, {"Annecy", 9},     {"Instal", 100},
+                                                       {"Miyuki", 12},  {"SoftGames", 14}, {"SuperRewards", 11}};
     for (const auto& [provider, count] : offers) {
         Node& screen = *Ui().GetNode().Find("UI" + provider + "Offerwall");
         auto& list = *screen.Get<UIOfferList>();

@@ -12,7 +12,8 @@ using platform::SupersonicSdk;
 
 void SuperSonicAdsController::OnEnable() {
     ListenWhileEnabled(AppStartController::OnAppStartLoaded, &SuperSonicAdsController::HandleOnAppStartLoaded);
-    ListenWhileEnabled(SupersonicSdk::OnOfferwallInitSuccess, &SuperSonicAdsController::HandleOfferwallInitSuccessEvent);
+    ListenWhileEnabled(SupersonicSdk::OnOfferwallInitSuccess,
+                       &SuperSonicAdsController::HandleOfferwallInitSuccessEvent);
     ListenWhileEnabled(SupersonicSdk::OnOfferwallInitFail, &SuperSonicAdsController::HandleOfferwallInitFailEvent);
 }
 

@@ -39,7 +39,8 @@ void UIOfferEntry::ActionStartOffer() {
     const bool started = StartTask();
     LogOfferSelected(type, "PreOfferwall");
     // These three are reported when their video starts or their last step is done.
-    if (started && !IsAnyOf(type, {VideoInstall, VideoWall, Quiz})) PreOfferwallController::ReportTaskStarted(type, true);
+    if (started && !IsAnyOf(type, {VideoInstall, VideoWall, Quiz}))
+        PreOfferwallController::ReportTaskStarted(type, true);
 
     auto& tutorial = *TutorialController::Instance;
     if (tutorial.CurrentTutorialStep() == TutorialController::TutorialStepBestOffersIntro &&

@@ -44,7 +44,8 @@ std::optional<PartnerOffer> PartnerOffer::Of(PreOfferwallType type) {
     const auto& config = *Balancing::Instance;
     const auto& player = *GameState::Instance;
     switch (type) {
-        case Ostrevel: return {{IsIn(config.OstrevelCountriesWhiteList), config.OstrevelRewardCoins, TrackerLink(type)}};
+        case Ostrevel:
+            return {{IsIn(config.OstrevelCountriesWhiteList), config.OstrevelRewardCoins, TrackerLink(type)}};
         case Vantorel: return {{!player.CoinsForVantorelReceived, config.VantorelRewardCoins, TrackerLink(type)}};
         case Glimmerdune:
             return {{!player.CoinsForGlimmerduneReceived, config.GlimmerduneRewardCoins, TrackerLink(type)}};
@@ -58,7 +59,8 @@ std::optional<PartnerOffer> PartnerOffer::Of(PreOfferwallType type) {
         case ABCMouse:
             return {{!player.CoinsForABCMouseReceived && IsIn(config.ABCMouseCountriesWhiteList),
                      config.ABCMouseRewardCoins, Settings::Get("WebServiceUrl") + "abcmouse/" + User()}};
-        case Sorrelbay: return {{IsIn(config.SorrelbayCountriesWhiteList), config.SorrelbayRewardCoins, SorrelbayLink()}};
+        case Sorrelbay:
+            return {{IsIn(config.SorrelbayCountriesWhiteList), config.SorrelbayRewardCoins, SorrelbayLink()}};
         // Never listed by itself: it takes Sorrelbay's row where the messenger is installed.
         case SorrelbayInstant:
             return {{false, config.SorrelbayRewardCoins,

@@ -33,7 +33,8 @@ TEST_F(SuperRewardsTest, TheOffersAreAskedForAtEveryStartAndTheInstallIsReported
     const std::string report = UrlUnescape(reports[0].body);
     EXPECT_THAT(report, testing::StartsWith("h=sandboxdrop.10000000001&uid=1&xml=1&v=3&cc=US&ip=0.0.0.0&json="
                                             R"({"method":"install","response_type":"json","params":{"device":{"os":)"));
-    EXPECT_THAT(report, testing::EndsWith(R"("check_points":{"uid":"1"},"geo":{"cc":"US","ip":"0.0.0.0"},"cs":"45"}})"));
+    EXPECT_THAT(report,
+                testing::EndsWith(R"("check_points":{"uid":"1"},"geo":{"cc":"US","ip":"0.0.0.0"},"cs":"45"}})"));
 }
 
 TEST_F(SuperRewardsTest, AMalformedOfferIsSkippedAndAMalformedReplyKeepsTheOffers) {
