@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include <fmt/core.h>
 #include <strings.h>
 
 #include "sandbox/Backend.h"

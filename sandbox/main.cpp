@@ -19,7 +19,7 @@ void WriteAtomically(const std::filesystem::path& file, const std::string& text)
 
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string dataFolder;
     std::string settingsFile;
     int port = 0;
@@ -37,14 +37,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    try {
-        sandbox::Sandbox server(dataFolder, port);
-        if (!settingsFile.empty()) WriteAtomically(settingsFile, server.SettingsJson());
-        std::cout << "Listening on " << server.BaseUrl() << std::endl;
-        int received = 0;
-        sigwait(&stopSignals, &received);
-    } catch (const std::exception& error) {
-        std::cerr << "tallowfen-sandbox: " << error.what() << '\n';
-        return 1;
-    }
+    sandbox::Sandbox server(dataFolder, port);
+    if (!settingsFile.empty()) WriteAtomically(settingsFile, server.SettingsJson());
+    std::cout << "Listening on " << server.BaseUrl() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+} catch (const std::exception& error) {
+    std::cerr << "tallowfen-sandbox: " << error.what() << '\n';
+    return 1;
 }

@@ -178,7 +178,10 @@ Json& Json::Add(Json item) {
     return *this;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+    return kind == other.kind && integer == other.integer && real == other.real && text == other.text &&
+           items == other.items && members == other.members;
+}
 
 std::vector<std::string> SplitJsonKeys(const char* keys) {
     return Split(Replace(keys, " ", ""), ',');

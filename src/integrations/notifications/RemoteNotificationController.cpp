@@ -18,7 +18,7 @@ void RemoteNotificationController::Activate() {
 }
 
 Json RemoteNotificationController::SaveValues() {
-    const Json values = Json::Object({{"pushToken", PushToken}});
+    Json values = Json::Object({{"pushToken", PushToken}});
     Store::SetJson(StoreKey, values);
     return values;
 }

@@ -71,7 +71,7 @@ TimeSpan IABController::GetTimeLeftInSale() const {
 }
 
 Json IABController::SaveValues() const {
-    const Json record = Json::Object({{"IsPayingUser", isPayingUser}});
+    Json record = Json::Object({{"IsPayingUser", isPayingUser}});
     Store::SetJson(SaveKey, record);
     return record;
 }

@@ -1,5 +1,7 @@
 #include "offers/providers/OfferProviderClient.h"
 
+#include <set>
+
 #include "core/AppStartController.h"
 #include "core/Balancing.h"
 #include "core/DebugController.h"

@@ -12,7 +12,8 @@ const std::map<std::string, std::string> displayNames = {
     {"PaypalEC", "PayPal"}, {"Paymo", "Mobile Payment"}, {"MoneybookersCC", "Moneybookers"}};
 
 template <class Map>
-Map::mapped_type Lookup(const Map& map, const std::string& key, const typename Map::mapped_type& fallback = {}) {
+typename Map::mapped_type Lookup(const Map& map, const std::string& key,
+                                 const typename Map::mapped_type& fallback = {}) {
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
 }

@@ -172,7 +172,7 @@ Json PreOfferwallController::SaveValues() const {
     Json locks = Json::Array(), payouts = Json::Array();
     for (const Lock& lock : activePreOfferwallTaskLocks) locks.Add(lock.Serialize());
     for (const auto& payout : pendingRewardPayouts) payouts.Add(payout.Save());
-    const Json saved = Json::Object({{LocksKey, locks}, {PayoutsKey, payouts}});
+    Json saved = Json::Object({{LocksKey, locks}, {PayoutsKey, payouts}});
     Store::SetJson(SaveKey, saved);
     return saved;
 }

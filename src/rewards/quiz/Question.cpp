@@ -15,7 +15,7 @@ Question::Question(int quizIndex, int questionIndex) : QuizIndex(quizIndex), Que
 
 std::string Question::ReadAnswer(const std::string& term) {
     constexpr std::string_view rightAnswerMark = "[x] ";
-    const std::string answer = Localization::Find(term).value_or("");
+    std::string answer = Localization::Find(term).value_or("");
     if (!answer.starts_with(rightAnswerMark)) return answer;
     RightAnswer = Replace(answer, rightAnswerMark, "");
     return RightAnswer;
