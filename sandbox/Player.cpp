@@ -68,6 +68,7 @@ bool Player::FirstTime(const std::string& name) {
 void Player::AddTransaction(const std::string& type, int amount, const std::string& offerId) {
     database->Run("INSERT INTO transactions (player, type, amount, offer) VALUES (?, ?, ?, ?)",
                   {id, type, amount, offerId});
+    Add("coins", amount);
 }
 
 Json Player::HandOutTransactions() {
@@ -77,8 +78,6 @@ Json Player::HandOutTransactions() {
              {id})) {
         const int amount = std::stoi(row[1]);
         list.push_back({{"transactionId", "tx-" + row[0]}, {"amount", amount}, {"type", row[2]}, {"offerId", row[3]}});
-        Add("coins", amount);
-        if (amount > 0) SetPrizeOnItsWay(true);
     }
     database->Run("UPDATE transactions SET handed_out = 1 WHERE player = ?", {id});
     return list;

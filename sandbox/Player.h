@@ -34,14 +34,10 @@ public:
     int Coins() const { return static_cast<int>(Number("coins")); }
     int Gold() const { return static_cast<int>(Number("gold")); }
 
-    // Queues a finished offer. Its coins join the balance when it is handed out.
+    // Books a finished offer: its coins join the balance at once, while the game has yet to hear of it.
     void AddTransaction(const std::string& type, int amount, const std::string& offerId = "");
-    // The queued transactions in wire form, each handed out once.
+    // The booked transactions in wire form, each handed out once.
     Json HandOutTransactions();
-
-    // Set while the balance holds a prize that the game may still be about to add by itself.
-    bool IsPrizeOnItsWay() const { return Number("prizeOnItsWay") != 0; }
-    void SetPrizeOnItsWay(bool onItsWay) { SetNumber("prizeOnItsWay", onItsWay); }
 
 private:
     Player(Database& database, int id) : database(&database), id(id) {}

@@ -80,7 +80,6 @@ void Sandbox::SetBalances(int player, Balances balances) {
     parts->WithPlayer(player, [&](Player found) {
         found.SetNumber("coins", balances.coins);
         found.SetNumber("gold", balances.gold);
-        found.SetPrizeOnItsWay(false);
     });
 }
 

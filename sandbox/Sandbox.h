@@ -52,7 +52,7 @@ public:
     // Any number that the routes keep about a player, such as "miners" or "safe.uses".
     long long GetNumber(int player, const std::string& name) const;
     void SetNumber(int player, const std::string& name, long long value);
-    // Queues a finished offer. Its coins join the balance when the game fetches it.
+    // Books a finished offer: its coins join the balance at once, before the game fetches it.
     void AddTransaction(int player, const std::string& type, int amount, const std::string& offerId = "");
     // Replaces the fields that the JSON object names, in the served document and in the sandbox's own rules.
     void OverrideConfiguration(const std::string& json);

@@ -9,10 +9,7 @@ constexpr int pushRewardCoins = 25;
 
 Reply ListFinishedOffers(Call& call) {
     Player player = call.Caller();
-    const Json transactions = player.HandOutTransactions();
-    // An empty list makes the game take over the balance. It would then add a prize that the balance already holds.
-    if (transactions.empty() && player.IsPrizeOnItsWay()) return Envelope(player);
-    return Envelope(player, {{"transactions", transactions}});
+    return Envelope(player, {{"transactions", player.HandOutTransactions()}});
 }
 
 Reply RewardPush(Call& call) {

@@ -16,8 +16,6 @@ Json StartRun(Call& call, Player& player) {
     if (player.Coins() < Wage(call)) return {{"success", -1}, {"error", NotEnoughCurrency}};
     player.Add("coins", -Wage(call));
     player.Add("runs", 1);
-    // This reply sets the device's coins anyway.
-    player.SetPrizeOnItsWay(false);
     return {{"success", 0}};
 }
 
@@ -69,7 +67,6 @@ Reply Act(Call& call) {
 
 Reply Standing(Call& call) {
     Player player = call.Caller();
-    player.SetPrizeOnItsWay(false);
     Json data = {{"coins", player.Coins()},
                  {"gold", player.Gold()},
                  {"current_miner", player.Number("miners")},

@@ -127,7 +127,6 @@ Reply OpenTickets(Call& call) {
         {{"coins", int64_t{player.Coins()} + coins}, {"gold", player.Gold()}, {"received", {{"coins", coins}}}});
     Reply reply = Envelope(player, data);
     player.Add("coins", coins);
-    if (coins > 0) player.SetPrizeOnItsWay(true);
     return reply;
 }
 

@@ -126,7 +126,6 @@ void SettleLocalPayouts(const Call& call, Player& player) {
         if (coins == 0 || call.now < player.Number(prefix + ".due")) continue;
         player.SetNumber(prefix + ".coins", 0);
         player.Add("coins", coins);
-        player.SetPrizeOnItsWay(true);
     }
 }
 

@@ -49,7 +49,6 @@ Reply Spin(Call& call) {
     const Amount prize = slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(call.world.random)];
     const Json reward = {{"currency", prize.gold ? "gold" : "coins"}, {"value", prize.value}};
     Reply reply = Envelope(player, {{"success", true}, {"reward", reward}});
-    player.SetPrizeOnItsWay(true);
     if (prize.gold) {
         GrantGold(call, player, prize.value);
     } else {

@@ -57,7 +57,7 @@ void OfferwallController::CheckFinishedOffers() {
     if (GameState::Instance->HasUserId()) ServerCommunicationController::Instance->GetFinishedOffers();
 }
 
-void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers) {
+void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins) {
     const Json& transactions = jsonFinishedOffers["transactions"];
     if (transactions.IsArray())
         DebugController::Log(fmt::format("ReceivedFinishedOffers_Count: {}", transactions.Items().size()));
@@ -68,6 +68,15 @@ void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers)
         if (offer && !finishedOffers.contains(*offer)) forceCheck |= Apply(*offer);
     }
     if (!transactions.Items().empty()) SaveValues();
+
+    if (backEndCoins) {
+        const int debt = currentCoinReward < 0 ? currentCoinReward : 0;
+        const int coinsBefore = Coins::GetCoins();
+        if (debt < 0) ClearPendingReward();
+        SetCoinsFromServer(*backEndCoins);
+        // A debt that emptied the purse is told as one taken from the device would be.
+        if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) Coins::HasEnoughCoins(-debt);
+    }
 
     if (currentCoinReward > 0) {
         DebugController::Log(fmt::format("rewarded coins: {}", currentCoinReward));
@@ -125,6 +134,17 @@ std::string OfferwallController::GetRewards() const {
         lines += fmt::format("{} : +{}\n", Helpers::GetLocalizedString(term), value);
     }
     return lines;
+}
+
+void OfferwallController::SetCoinsFromServer(int coins) {
+    const int toCollect = Instance ? Instance->GetCoinsToCollect() : 0;
+    Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, toCollect)));
+}
+
+int OfferwallController::GetCoinsToCollect() const {
+    const int localPayouts =
+        PreOfferwallController::Instance ? PreOfferwallController::Instance->GetPendingPayoutCoins() : 0;
+    return SaturatingAdd(std::max(currentCoinReward, 0), localPayouts);
 }
 
 void OfferwallController::GiveUserRewardedCoins() {

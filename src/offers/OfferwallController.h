@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 
 #include "engine/Engine.h"
@@ -20,8 +21,15 @@ public:
 
     // Asks the back end, unless the player has no id there yet.
     void CheckFinishedOffers();
-    // Takes {"transactions": [...]}.
-    void ReceivedFinishedOffers(const Json& jsonFinishedOffers);
+    // Takes {"transactions": [...]}. A list that comes with the back end's coin balance, which holds its transactions
+    // already, leaves the coins at that balance: a debt on the list is not taken a second time.
+    void ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins = std::nullopt);
+    // Takes the back end's coin balance. That holds every coin that the device has yet to add, on the reward screen or
+    // in a local payout, so these are left out until the player collects them. Every balance from the back end comes
+    // through here.
+    static void SetCoinsFromServer(int coins);
+    // What the device has yet to add to the coins.
+    int GetCoinsToCollect() const;
 
     int GetRewardedCoins() const { return currentCoinReward; }
     int GetRewardedCoins(const std::string& type);

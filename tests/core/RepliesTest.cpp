@@ -69,10 +69,12 @@ TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
         Receive(type, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 400);
         EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << NameOf(type);
     }
-    Receive(FinishedOffers, R"({"transactions":[{"type":"quiz"}],"user":{"coins":1,"gold":1}})");
-    EXPECT_EQ(Balances(), (sandbox::Balances{40, 25}));
+    // The coins of a list with transactions hold them already, and they wait on the reward screen. Gold stays.
+    Receive(FinishedOffers,
+            R"({"transactions":[{"transactionId":"q","amount":5,"type":"quiz"}],"user":{"coins":30,"gold":1}})");
+    EXPECT_EQ(Balances(), (sandbox::Balances{25, 25}));
     Receive(FinishedOffers, R"({"transactions":[],"user":{"coins":7}})");
-    EXPECT_EQ(Balances(), (sandbox::Balances{7, 0}));
+    EXPECT_EQ(Balances(), (sandbox::Balances{2, 0}));
 }
 
 TEST_F(Replies, ABalanceThatIsNoNumberChangesNothing) {

@@ -48,11 +48,14 @@ TEST_F(IntakeTest, ADebtIsTakenFromThePendingRewardAndThenFromTheCoins) {
 
 TEST_F(IntakeTest, ACrashNeitherLosesThePendingRewardNorPaysItAgain) {
     StartPastTutorial();
-    Receive("fyber", 35);
-    Receive("tapjoy", -5);
+    backEnd.AddTransaction(backEnd.NewestPlayer(), "fyber", 35);
+    backEnd.AddTransaction(backEnd.NewestPlayer(), "tapjoy", -5);
+    Intake().CheckFinishedOffers();
+    WaitForReplies();
     Receive("fyber_video", 9);
-    Wait(0.1);
+    EXPECT_EQ(Coins(), StartCoins);
     KillAndRestart();
+    EXPECT_EQ(Coins(), StartCoins);
     EXPECT_EQ(Intake().GetRewardedCoins(), 30);
 
     Tap(Collect);

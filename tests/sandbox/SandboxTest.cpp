@@ -120,10 +120,13 @@ TEST_F(SandboxTest, HandsOutEachRewardOnce) {
     Data("POST", "/invites/1", "type=share_native");
 
     key = inviterKey;
-    EXPECT_EQ(Data("GET", "/offer/list")["transactions"].size(), 2u);
-    EXPECT_FALSE(Data("GET", "/offer/list").contains("transactions"));
+    // The balance holds the rewards from the moment they are earned, before the list hands them out.
     EXPECT_EQ(Data("GET", "//currency/standing")["coins"], 20 + 25 + 100);
+    const json list = Data("GET", "/offer/list");
+    EXPECT_EQ(list["transactions"].size(), 2u);
+    EXPECT_EQ(list["user"]["coins"], 20 + 25 + 100);
     EXPECT_EQ(Data("GET", "/offer/list")["transactions"], json::array());
+    EXPECT_EQ(Data("GET", "//currency/standing")["coins"], 20 + 25 + 100);
 }
 
 TEST_F(SandboxTest, ASecondDeviceSigningInGetsTheFirstOnesAccount) {

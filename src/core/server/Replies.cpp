@@ -9,7 +9,6 @@
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/notifications/OneSignalController.h"
-#include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
@@ -44,8 +43,12 @@ struct Reply {
     const ServerUserData& User() const { return envelope.User; }
 
     // A reply without a user record says nothing about the balances.
+    std::optional<int> BackEndCoins() const {
+        if (!User().IsPresent || IsGarbled(Data()["user"]["coins"])) return std::nullopt;
+        return User().Coins;
+    }
     void AdoptCoins() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["coins"])) Coins::SetCoinsFromServer(User().Coins);
+        if (const auto coins = BackEndCoins()) OfferwallController::SetCoinsFromServer(*coins);
     }
     void AdoptGold() const {
         if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) Gold::SetGoldFromServer(User().Gold);
@@ -122,13 +125,11 @@ void HandleGoogleLogin(const Reply& reply) {
 void HandleFinishedOffers(const Reply& reply) {
     DebugController::Log("### Response: handle finished offers");
     if (reply.IsOk()) {
-        OfferwallController::Instance->ReceivedFinishedOffers(reply.Data());
-        // With transactions, the balances already hold coins that the player has yet to collect.
+        // The coin balance holds the listed transactions already, and the intake leaves them out of it.
         const Json& transactions = reply.Data()["transactions"];
-        if (transactions.IsArray() && transactions.Items().empty()) {
-            reply.AdoptCoins();
-            reply.AdoptGold();
-        }
+        OfferwallController::Instance->ReceivedFinishedOffers(
+            reply.Data(), transactions.IsArray() ? reply.BackEndCoins() : std::nullopt);
+        if (transactions.IsArray() && transactions.Items().empty()) reply.AdoptGold();
         DailyRewardController::SetDailyFreeSpinReceived(reply.User().WheelOfFortune.lastSpinTime);
         DailyRewardController::SetLastSpinType(reply.User().WheelOfFortune.lastSpinType);
     }
@@ -194,7 +195,7 @@ void HandleEarnGoldEnd(const Reply& reply) {
 
 // Miners are only ever added: the back end may not have heard of the newest one yet.
 void AdoptBalancesAndMiners(const Json& standing) {
-    if (!IsGarbled(standing["coins"])) Coins::SetCoinsFromServer(standing.Int("coins"));
+    if (!IsGarbled(standing["coins"])) OfferwallController::SetCoinsFromServer(standing.Int("coins"));
     if (!IsGarbled(standing["gold"])) Gold::SetGoldFromServer(standing.Int("gold"));
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);

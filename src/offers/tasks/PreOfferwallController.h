@@ -61,6 +61,8 @@ public:
     void AddNewPendingPreOfferwallPayout(const LockedPreOfferwallTask& task);
     void AddNewPendingPreOfferwallPayout(PreOfferwallType type, int reward);
     bool PendingPreOfferwallPayoutExists(PreOfferwallType type) const;
+    // The coins of the payouts that wait for the next flush.
+    int GetPendingPayoutCoins() const;
 
     Json SaveValues() const;
     // Reads the store unless it is given a value.

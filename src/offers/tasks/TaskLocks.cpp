@@ -155,6 +155,12 @@ void PreOfferwallController::CheckDoneTaskPayouts() {
     SetPreOfferwallRewardsPayedOut();
 }
 
+int PreOfferwallController::GetPendingPayoutCoins() const {
+    int coins = 0;
+    for (const auto& payout : pendingRewardPayouts) coins = SaturatingAdd(coins, std::max(payout.Amount, 0));
+    return coins;
+}
+
 Json PreOfferwallController::GetFinishedTasksJson() const {
     return FinishedOfferData::ToTransactionList(pendingRewardPayouts);
 }

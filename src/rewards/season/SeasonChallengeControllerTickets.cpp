@@ -4,7 +4,6 @@
 #include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseData.h"
-#include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "offers/FinishedOfferData.h"
 #include "offers/OfferwallController.h"
@@ -91,18 +90,15 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     const std::string prizeType = "WeeklyRaffle";
     OfferwallController& intake = *OfferwallController::Instance;
 
-    // The prizes of earlier reports may still be waiting for the reward screen, and must not count twice.
-    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0)
-        Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, intake.GetRewardedCoins(prizeType))));
+    // The prize goes to the reward screen. The coin balance holds it already, so it is left out of that until
+    // collected.
+    const int prize = data["received"].Int("coins");
+    if (prize > 0)
+        intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
+    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) OfferwallController::SetCoinsFromServer(coins);
     if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) Gold::SetGoldFromServer(gold);
     if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
     SetGoldenTicketsFromServer(data.Int("golden_ticket"));
-
-    // The balance above holds the prize already. It is taken out again, to arrive on the reward screen.
-    if (const int prize = data["received"].Int("coins"); prize > 0) {
-        Coins::RemoveCoins(prize, false);
-        intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
-    }
     SetPendingOpenTicketsDoneAfterServerReponse();
 }
 
