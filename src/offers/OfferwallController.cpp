@@ -98,13 +98,11 @@ bool OfferwallController::Apply(FinishedOfferData offer) {
     const bool forceCheck = ApplyTransactionEffect(offer);
     AnalyticsController::Instance->LogEvent("FinishedOffer", Json::Object({{"Type", offer.Type}}));
 
-    if (offer.Amount > 0 || offer.Type == Correction) {
-        finishedOffers.insert(offer);
-        if (bringsCoins) AddPending(offer.Type, offer.Amount);
-    } else if (offer.Amount < 0 && bringsCoins) {
-        // Only the entries are saved, so a restart would forgive a debt that none of them holds.
-        AddPending(Correction, offer.Amount);
-    }
+    // Whatever its amount, for its effect may grant a miner, a boost or a video.
+    finishedOffers.insert(offer);
+    if (!bringsCoins || offer.Amount == 0) return forceCheck;
+    // Only the entries are saved, so a restart would forgive a debt that none of them holds.
+    AddPending(offer.Amount > 0 ? offer.Type : Correction, offer.Amount);
     return forceCheck;
 }
 

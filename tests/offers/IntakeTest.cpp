@@ -64,6 +64,36 @@ TEST_F(IntakeTest, ACrashNeitherLosesThePendingRewardNorPaysItAgain) {
     EXPECT_EQ(Intake().GetRewardedCoins(), 0);
 }
 
+// A transaction of no coins can still grant a miner, a boost or a video, so its id counts as much as any other's.
+TEST_F(IntakeTest, ATransactionListedManyTimesTakesEffectOnceInARun) {
+    StartPastTutorial();
+    WaitForReplies();
+    const auto applied = [this](const std::string& type) {
+        return std::ranges::count_if(Calls("Analytics", "LogEvent"), [&](const Json& event) {
+            return event.String("name") == "FinishedOffer" && event["properties"].String("Type") == type;
+        });
+    };
+    const auto listThreeTimes = [this](const std::string& type) {
+        const std::string once = fmt::format(R"({{"transactionId": "{}-0", "amount": 0, "type": "{}"}})", type, type);
+        backEnd.AnswerWith("offer/list", 200, fmt::format(R"({{"data": {{"transactions": [{0}, {0}, {0}]}}}})", once));
+        Intake().CheckFinishedOffers();
+        WaitForReplies();
+    };
+    for (const std::string type : {"fyber_miner", "fyber_boost", "fyber_video_usage", "fyber_video_wall"}) {
+        listThreeTimes(type);
+        listThreeTimes(type);
+        EXPECT_EQ(applied(type), 1) << type;
+    }
+    EXPECT_EQ(Miner::GetMinerCount(), 2);
+    EXPECT_EQ(backEnd.Requests("actions").size(), 1u);
+    EXPECT_EQ(Intake().GetRewardedCoins(), 0);
+    EXPECT_EQ(Intake().GetRewards(), "");
+
+    KillAndRestart();
+    listThreeTimes("fyber_miner");
+    EXPECT_EQ(Miner::GetMinerCount(), 3);
+}
+
 TEST_F(IntakeTest, TheFirstStoredEntryOfATypeCounts) {
     StartPastTutorial(Json::Object({{"PendingRewards", R"([{"Type":"tapjoy","Value":5}, {"Type":"tapjoy","Value":7},
         {"Type":"","Value":3}, 4, {"Type":"fyber_video","Value":9}])"}}));
