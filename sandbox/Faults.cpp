@@ -35,6 +35,7 @@ std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std
         const Fault::Kind kind = fault->kind;
         if (kind == Fault::Kind::Answer) return fault->reply;
         if (kind == Fault::Kind::Cut) return std::nullopt;
+        if (kind == Fault::Kind::Trickle) return Reply{.trickles = true};
         released.wait(lock, [this, before = timesCleared] { return closed || timesCleared != before; });
         if (closed || kind == Fault::Kind::Silence) return std::nullopt;
     }

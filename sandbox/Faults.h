@@ -11,7 +11,7 @@
 namespace sandbox {
 
 struct Fault {
-    enum class Kind { Answer, Cut, Silence, Delay, Tamper };
+    enum class Kind { Answer, Cut, Silence, Delay, Tamper, Trickle };
 
     std::string targetPart;
     Kind kind;

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <future>
+#include <thread>
 
 namespace sandbox {
 namespace {
@@ -87,6 +88,17 @@ private:
     std::string received;
     size_t consumed = 0;
 };
+
+void Trickle(httplib::Response& out, const std::string& contentType, const std::atomic<bool>& stopping) {
+    constexpr size_t announced = 1 << 20;
+    out.set_content_provider(announced, contentType, [&stopping](size_t, size_t, httplib::DataSink& sink) {
+        for (auto waited = 0ms; waited < 1s; waited += 20ms) {
+            if (stopping) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return sink.write("{ ", 2);
+    });
+}
 
 // Requests that the game sends in one frame are served in the order they came, unless one of them is stuck.
 class ThreadPerTask : public httplib::TaskQueue {
@@ -173,6 +185,7 @@ void HttpServer::Start(Handler handler) {
         const auto reply = handler(listener->Record(request));
         if (!reply) return currentConnection->HangUp();
         out.status = reply->status;
+        if (reply->trickles) return Trickle(out, reply->contentType, listener->stopping);
         out.set_content(reply->body, reply->contentType);
         for (const auto& [name, value] : reply->headers) out.set_header(name, value);
     };

@@ -119,6 +119,10 @@ void Sandbox::HoldBack(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Delay});
 }
 
+void Sandbox::Trickle(const std::string& targetPart) {
+    parts->faults.Add({targetPart, Fault::Kind::Trickle});
+}
+
 void Sandbox::Tamper(const std::string& targetPart, std::function<std::string(const std::string& body)> change) {
     parts->faults.Add({targetPart, Fault::Kind::Tamper, {}, std::move(change)});
 }

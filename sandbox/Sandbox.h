@@ -66,6 +66,8 @@ public:
     void StaySilent(const std::string& targetPart);
     // The request is served late, when the faults are cleared.
     void HoldBack(const std::string& targetPart);
+    // The reply announces a megabyte and sends two bytes of it a second, for as long as the game listens.
+    void Trickle(const std::string& targetPart);
     // The request is served, and the reply's body changed on its way. `change` runs on a thread of the sandbox.
     void Tamper(const std::string& targetPart, std::function<std::string(const std::string& body)> change);
     void ClearFaults();

@@ -145,4 +145,21 @@ TEST_F(Senders, WithoutANetworkAPostWaitsTenSecondsAndNoSpinnerIsLeft) {
     EXPECT_THAT(backEnd.Requests("actions"), ElementsAre(Field(&sandbox::ReceivedRequest::body, "action=add_miner")));
 }
 
+TEST_F(Senders, AReplyThatTricklesEndsAtTheTimeLimitAndTakesItsSpinner) {
+    StartPastTutorial();
+    // The limit of a minute, made short so that the test is quick.
+    const Subscription shortLimit =
+        Http::OnSending.Subscribe([](HttpRequest& request) { request.timeLimit = std::chrono::seconds(3); });
+    backEnd.Trickle("actions");
+    Server::Instance->SendEarnGoldStart();
+    Wait(2);
+    EXPECT_TRUE(SpinnerShows());
+    EXPECT_TRUE(Http::IsBusy());
+
+    Wait(2);
+    EXPECT_FALSE(SpinnerShows());
+    EXPECT_FALSE(Http::IsBusy());
+    EXPECT_TRUE(Logged("Request Error"));
+}
+
 }

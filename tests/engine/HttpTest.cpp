@@ -12,10 +12,17 @@ class Server {
 public:
     Server() {
         const auto answer = [](const httplib::Request& request, httplib::Response& response) {
+            if (request.has_param("wait"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.get_param_value("wait"))));
             if (request.has_param("to"))
                 return response.set_redirect(request.get_param_value("to"), std::stoi(request.get_param_value("as")));
             if (request.path == "/loop") return response.set_redirect("/loop");
             if (request.path == "/huge") return response.set_content(std::string(9 << 20, 'x'), "text/plain");
+            if (request.path == "/trickle")
+                return response.set_content_provider(1 << 20, "text/plain", [](auto, auto, auto& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    return sink.write("xx", 2);
+                });
             if (request.path == "/cut")
                 return response.set_content_provider(100, "text/plain",
                                                      [](auto, auto, auto& sink) { return !sink.write("half", 4); });
@@ -82,6 +89,19 @@ TEST(HttpClient, AnythingButAWholeWebReplyIsANetworkError) {
     EXPECT_TRUE(Fetch({"GET", server.base, {{"auth-key", "a\r\nX-Forged: 1"}}}).IsNetworkError());
     Http::Get(server.base);
     EXPECT_FALSE(Http::IsBusy());
+}
+
+TEST(HttpClient, AReplyThatTricklesEndsAtTheTimeLimitAcrossRedirects) {
+    const Server server;
+    using Steady = std::chrono::steady_clock;
+    for (const std::string path : {"/trickle", "/?wait=800&as=302&to=/trickle", "/?wait=800&as=307&to=/trickle"}) {
+        const auto start = Steady::now();
+        const auto reply = Fetch({.url = server.base + path, .timeLimit = std::chrono::milliseconds(1500)});
+        const auto took = Steady::now() - start;
+        EXPECT_TRUE(reply.IsNetworkError() && reply.body.empty()) << path;
+        EXPECT_GE(took, std::chrono::milliseconds(1400)) << path;
+        EXPECT_LT(took, std::chrono::milliseconds(2200)) << path;
+    }
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "engine/data/Encoding.h"
 
@@ -73,6 +75,8 @@ private:
         set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, SilentSeconds);
+        // A server that sends a byte now and then passes the check above; this one ends it all the same.
+        set(CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeLimit.count())));
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, &response);
         set(CURLOPT_WRITEFUNCTION, &TakeBody);
@@ -88,9 +92,16 @@ private:
         const bool repeatsRequest = response.status == 307 || response.status == 308;
         if (++redirects > MaxRedirects) return Fail("Too many redirects");
         if (repeatsRequest && !sameOrigin && !request.body.empty()) return Fail("A form is not sent to another host");
+        // The next hop has only what is left of the time.
+        curl_off_t spentMicroseconds = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_TOTAL_TIME_T, &spentMicroseconds);
+        const auto timeLeft = request.timeLimit - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      std::chrono::microseconds(spentMicroseconds));
+        if (timeLeft <= std::chrono::milliseconds::zero()) return Fail("Timeout was reached");
         Release();
         if (!sameOrigin) request.headers.clear();
         if (!repeatsRequest) request = {.headers = request.headers};
+        request.timeLimit = timeLeft;
         request.url = std::move(location);
         response = {};
         Start();

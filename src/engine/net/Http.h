@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct HttpRequest {
     HttpFields headers;
     // A body is sent as a form unless a header names another content type.
     std::string body;
+    // However the reply trickles in, it has to be whole by then, redirects included.
+    std::chrono::milliseconds timeLimit = std::chrono::minutes(1);
 };
 
 struct HttpResponse {
@@ -66,8 +69,8 @@ private:
     std::shared_ptr<Transfer> transfer;
 };
 
-// Speaks http and https only, checks certificates, bounds a reply's size, gives up on a dead connection, and takes
-// no header of ours along a redirect to another host. Nothing here ever blocks a frame.
+// Speaks http and https only, checks certificates, bounds a reply's size and a request's time, gives up on a dead
+// connection, and takes no header of ours along a redirect to another host. Nothing here ever blocks a frame.
 class Http {
 public:
     // The last look at a request before it leaves.
