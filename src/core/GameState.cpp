@@ -2,6 +2,7 @@
 
 #include "Sound/AudioLocator.h"
 #include "core/Helpers.h"
+#include "engine/data/Encoding.h"
 #include "mining/economy/Gold.h"
 #include "platform/Device.h"
 #include "ui/UIController.h"
@@ -11,6 +12,8 @@ using namespace Tallowfen;
 namespace {
 
 constexpr const char* StoreKey = "state";
+// Made on first use, like the install id, but never sent anywhere: the install id reaches offer feeds.
+constexpr const char* PasswordSecretKey = "PasswordSecret";
 constexpr int GoldBeforeRating = 3;
 
 constexpr std::pair<const char*, bool GameState::*> PartnerFlags[] = {
@@ -24,7 +27,8 @@ constexpr std::pair<const char*, bool GameState::*> PartnerFlags[] = {
 }
 
 std::string GameState::GeneratePassword() {
-    password = Helpers::CalculateMD5Hash(Helpers::GetBundleVersion() + Helpers::GetUniqueID());
+    if (Store::GetString(PasswordSecretKey).empty()) Store::SetString(PasswordSecretKey, NewGuid());
+    password = Helpers::CalculateMD5Hash(Helpers::GetBundleVersion() + Store::GetString(PasswordSecretKey));
     return password;
 }
 

@@ -31,7 +31,8 @@ public:
 
     const std::string& Password() const { return password; }
     void SetPassword(std::string value) { password = std::move(value); }
-    // Sets and returns it. It is the same for as long as the version and the install id are.
+    // Sets and returns it. It is the same for as long as the version and the install are, and nothing that leaves the
+    // device tells it.
     std::string GeneratePassword();
 
     // Ends in OnDeviceIdFetched, at once or in a later frame.

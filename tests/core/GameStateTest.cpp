@@ -1,10 +1,12 @@
 #include "core/GameState.h"
 
+#include "core/Helpers.h"
 #include "mining/economy/Gold.h"
 #include "support/GameTest.h"
 #include "ui/UIController.h"
 
 using namespace Tallowfen;
+using namespace testing;
 
 namespace {
 
@@ -60,6 +62,43 @@ TEST_F(RatingPrompt, ComesOnceARunWhenGoldRisesOnTheMainScreen) {
     EXPECT_FALSE(promptsAfter(GameScreen::Exit, 1));
     EXPECT_TRUE(promptsAfter(GameScreen::MainScreen, 1));
     EXPECT_FALSE(promptsAfter(GameScreen::MainScreen, 1));
+}
+
+using Password = GameTest;
+
+TEST_F(Password, CannotBeWorkedOutFromWhatTheDeviceSends) {
+    StartPastTutorial();
+    GameState& player = *GameState::Instance;
+    const std::string password = player.Password();
+    EXPECT_THAT(password, MatchesRegex("[0-9A-F]{32}"));
+    EXPECT_EQ(player.GeneratePassword(), password);
+    // The install id and the device id go to offer feeds, and the version is on the payout screen.
+    for (const std::string& sent : {Helpers::GetUniqueID(), player.DeviceId})
+        EXPECT_NE(Helpers::CalculateMD5Hash(Helpers::GetBundleVersion() + sent), password);
+
+    const std::string secret = Store::GetString("PasswordSecret");
+    ASSERT_FALSE(secret.empty());
+    ASSERT_THAT(backEnd.Requests(), Not(IsEmpty()));
+    for (const auto& request : backEnd.Requests()) {
+        EXPECT_THAT(request.target + request.body, Not(HasSubstr(secret))) << request.target;
+        for (const auto& [name, value] : request.headers) EXPECT_THAT(value, Not(HasSubstr(secret))) << name;
+    }
+}
+
+TEST_F(Password, AStoredOneStaysSoThePlayerStaysSignedIn) {
+    const std::string install = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const std::string old = Helpers::CalculateMD5Hash("1.8.6" + install);
+    const int id = backEnd.AddPlayer(old);
+    Json preset = Json::Object(
+        {{"MaskedUdidHash", install},
+         {"isRegisteredOnServer", 1},
+         {"state",
+          Json::Object({{"device_id", install}, {"user_id_from_server", std::to_string(id)}, {"password", old}})
+              .Print()}});
+    StartPastTutorial(preset);
+    EXPECT_EQ(GameState::Instance->Password(), old);
+    EXPECT_THAT(backEnd.Requests("/users"), Each(Field(&sandbox::ReceivedRequest::verb, Ne("POST"))));
+    EXPECT_EQ(backEnd.Requests("standing").at(0).Header("auth-key"), fmt::format("auth-{}-{}", id, old));
 }
 
 }
