@@ -99,6 +99,12 @@ bool IsWebAddress(std::string_view address) {
     return start.starts_with("http://") || start == "https://";
 }
 
+std::string UrlOrigin(std::string_view address) {
+    const std::size_t slashes = address.find("//");
+    const std::size_t hostStart = slashes == address.npos ? 0 : slashes + 2;
+    return ToLower(address.substr(0, address.find_first_of("/?#", hostStart)));
+}
+
 std::string NewGuid() {
     std::array<unsigned char, 16> bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no secure random source");

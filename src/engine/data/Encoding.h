@@ -20,6 +20,8 @@ std::string UrlUnescape(std::string_view text);
 // The scheme in lower case; empty when the address has none.
 std::string UrlScheme(std::string_view address);
 bool IsWebAddress(std::string_view address);
+// The scheme, host and port, in lower case and as written: "https://a.example:8443".
+std::string UrlOrigin(std::string_view address);
 
 // 8-4-4-4-12 lower-case hexadecimal digits from the system's secure source.
 std::string NewGuid();

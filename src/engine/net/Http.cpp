@@ -21,11 +21,6 @@ CURLM* Multi() {
 
 int transfersUnderWay = 0;
 
-// The scheme, host and port, as written.
-std::string Origin(const std::string& url) {
-    return ToLower(url.substr(0, url.find_first_of("/?#", url.find("//") + 2)));
-}
-
 }
 
 struct HttpCall::Transfer {
@@ -68,7 +63,7 @@ private:
         set(CURLOPT_HTTPHEADER, headerList.get());
         if (request.method == "POST" || request.method == "PUT") set(CURLOPT_POSTFIELDSIZE, long(request.body.size()));
         if (request.method == "POST" || request.method == "PUT") set(CURLOPT_POSTFIELDS, request.body.data());
-        if (Origin(request.url).starts_with("http://127.0.0.1:")) set(CURLOPT_NOPROXY, "*");
+        if (UrlOrigin(request.url).starts_with("http://127.0.0.1:")) set(CURLOPT_NOPROXY, "*");
         // On a reused connection that dies, libcurl sends the request again, and the back end would act twice.
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
@@ -88,7 +83,7 @@ private:
 
     // Followed here, because libcurl would take our own headers to any host.
     void Redirect(std::string location) {
-        const bool sameOrigin = Origin(location) == Origin(request.url);
+        const bool sameOrigin = UrlOrigin(location) == UrlOrigin(request.url);
         const bool repeatsRequest = response.status == 307 || response.status == 308;
         if (++redirects > MaxRedirects) return Fail("Too many redirects");
         if (repeatsRequest && !sameOrigin && !request.body.empty()) return Fail("A form is not sent to another host");

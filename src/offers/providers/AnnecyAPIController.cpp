@@ -2,6 +2,7 @@
 
 #include "core/Balancing.h"
 #include "core/GameState.h"
+#include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 #include "offers/providers/AppOfTheDayController.h"
 #include "rewards/payout/PayoutController.h"
@@ -36,7 +37,10 @@ void AnnecyAPIController::ReadSettings() {
 }
 
 HttpRequest AnnecyAPIController::Authorized(std::string url) const {
-    return {.url = std::move(url), .headers = {{"Authorization", "Bearer " + token}}};
+    HttpRequest request{.url = std::move(url)};
+    // A reply may list follow-up addresses on any host, and the token is for the feed's own.
+    if (UrlOrigin(request.url) == UrlOrigin(SERVER_URL)) request.headers = {{"Authorization", "Bearer " + token}};
+    return request;
 }
 
 HttpRequest AnnecyAPIController::BuildRequest() const {

@@ -234,6 +234,21 @@ TEST_F(FeedTest, ALazyOfferStaysHiddenUntilItsCallCompletesIt) {
     EXPECT_THAT(lazy->URL, testing::EndsWith("user=1"));
 }
 
+TEST_F(FeedTest, TheTokenGoesOnlyToTheFeedsOwnHost) {
+    sandbox::Sandbox elsewhere{folder.path / "elsewhere"};
+    backEnd.AnswerWith(
+        AnnecyFeed, 200,
+        fmt::format(R"({{"data": {{"offers": [], "lazy_calls": ["{}annecy/lazy?user_id=1",
+                                   "{}annecy/lazy?user_id=1", "{}annecy/lazy?user_id=1"]}}}})",
+                    backEnd.BaseUrl(), elsewhere.BaseUrl(), Replace(backEnd.BaseUrl(), "http://", "HTTP://")));
+    StartPastTutorial();
+    const auto home = backEnd.Requests(LazyCall);
+    ASSERT_EQ(home.size(), 2u);
+    for (const auto& call : home) EXPECT_EQ(call.Header("Authorization"), "Bearer " + Settings::Get("AnnecyToken"));
+    ASSERT_EQ(elsewhere.Requests(LazyCall).size(), 1u);
+    EXPECT_EQ(elsewhere.Requests(LazyCall).at(0).Header("Authorization"), "");
+}
+
 TEST_F(FeedTest, ABadReplyChangesNothing) {
     StartPastTutorial();
     const std::string before = Everything();
