@@ -16,6 +16,9 @@ public:
 
     // What the log shows in place of a secret: only whether there is one.
     static std::string Mask(std::string_view secret);
+    // The text with the secret masked in every form in which the game sends it: as written, in Base64 and
+    // percent-escaped, as a reply may echo any of them.
+    static std::string MaskIn(std::string text, std::string_view secret);
 };
 
 }

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/DebugController.h"
 #include "core/Extension.h"
 #include "core/TrackedBundleVersion.h"
+#include "engine/data/Encoding.h"
 #include "engine/scene/Runtime.h"
 
 using namespace Tallowfen;
@@ -92,6 +94,13 @@ TEST(Helpers, ChancesComeOutAsGiven) {
     EXPECT_EQ(Helpers::PickRandomMemberIndexWithProbability(members, {50, 40, 5}), -1);
     EXPECT_THAT(Helpers::GetIndexOfNRandomMembers(4, 4, 7), Optional(UnorderedElementsAre(0, 1, 2, 3)));
     EXPECT_EQ(Helpers::GetIndexOfNRandomMembers(3, 4, 7), std::nullopt);
+}
+
+TEST(Helpers, ALogMasksASecretInEveryFormThatIsSent) {
+    const std::string secret = "key+/é ?";
+    for (const std::string& form : {secret, Base64Encode(secret), UrlEscape(secret)})
+        EXPECT_EQ(DebugController::MaskIn("bad auth " + form + "!", secret), "bad auth ***!") << form;
+    EXPECT_EQ(DebugController::MaskIn("no secret here", ""), "no secret here");
 }
 
 TEST(Helpers, TheInstallIdLastsUntilTheStoreIsWiped) {

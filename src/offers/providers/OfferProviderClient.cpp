@@ -110,9 +110,7 @@ OfferPtr OfferProviderClient::NewOffer(const Json& id, const Json& reward) const
 
 void OfferProviderClient::LogReply(const Json& reply) const {
     if (!DebugController::IsDebugOutput()) return;
-    const std::string text = reply.Print(), secret = Secret();
-    DebugController::Log("Offerwall: " +
-                         (secret.empty() ? text : Replace(text, secret, DebugController::Mask(secret))));
+    DebugController::Log("Offerwall: " + DebugController::MaskIn(reply.Print(), Secret()));
 }
 
 void OfferProviderClient::DropRepeatedTitles(OfferList& offers) {

@@ -1,4 +1,5 @@
 #include "core/AppStartController.h"
+#include "core/Balancing.h"
 #include "core/GameState.h"
 #include "core/Helpers.h"
 #include "engine/data/Encoding.h"
@@ -77,6 +78,10 @@ TEST_F(FeedTest, EachRequestIsExactAndNoKeyReachesTheLog) {
     const std::string device = GameState::Instance->DeviceId;
     GameState::Instance->IsGoogleAdIdLimitTrackingEnabled = true;
     backEnd.AnswerWith(InstalFeed, 401, R"({"error": "no such token: )" + Settings::Get("InstalKey") + R"("})");
+    const std::string miyukiKey = Balancing::Instance->MiyukiAndroidKey;
+    backEnd.AnswerWith(MiyukiFeed, 401,
+                       fmt::format(R"({{"error": "bad auth Basic {}", "key": "{}", "link": "?k={}"}})",
+                                   Base64Encode(miyukiKey), miyukiKey, UrlEscape(miyukiKey)));
     ReloadAll();
 
     const std::string query = fmt::format(
@@ -103,8 +108,14 @@ TEST_F(FeedTest, EachRequestIsExactAndNoKeyReachesTheLog) {
         EXPECT_EQ(Last(feed).Header("Authorization"), authorization) << feed;
     }
     EXPECT_TRUE(Logged("Offerwall: "));
-    for (const char* key : {"FyberApiKey", "FyberSecurityToken", "InstalKey", "AnnecyToken", "TapResearchApiToken"})
-        EXPECT_FALSE(Logged(Settings::Get(key))) << key;
+    for (const std::string key :
+         {"FyberApiKey", "FyberSecurityToken", "InstalKey", "AnnecyToken", "TapResearchApiToken", "MiyukiAndroidKey"}) {
+        // The service key comes with the configuration alone.
+        const std::string secret = key == "MiyukiAndroidKey" ? miyukiKey : Settings::Get(key);
+        ASSERT_FALSE(secret.empty()) << key;
+        for (const std::string& form : {secret, Base64Encode(secret), UrlEscape(secret)})
+            EXPECT_FALSE(Logged(form)) << key << " as " << form;
+    }
 }
 
 TEST_F(FeedTest, AnOddValueCannotChangeAQuery) {
