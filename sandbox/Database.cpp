@@ -1,7 +1,11 @@
 #include "sandbox/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace sandbox {
@@ -24,8 +28,15 @@ constexpr const char* schema = R"(
 
 Database::Database(const std::filesystem::path& folder) : handle(nullptr, sqlite3_close) {
     std::filesystem::create_directories(folder);
+    // It holds the players' credentials and payout e-mails. SQLite gives its journal the same mode.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    const std::filesystem::path file = folder / "sandbox.db";
+    if (const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
+        fchmod(descriptor, 0600);
+        close(descriptor);
+    }
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open((folder / "sandbox.db").c_str(), &opened);
+    const int result = sqlite3_open(file.c_str(), &opened);
     handle.reset(opened);
     Check(result == SQLITE_OK && sqlite3_exec(opened, schema, nullptr, nullptr, nullptr) == SQLITE_OK);
 }

@@ -2,6 +2,7 @@
 #include "engine/data/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "platform/desktop/DesktopSignIn.h"
 #include "support/GameTest.h"
 
 using namespace Tallowfen;
@@ -62,6 +63,27 @@ TEST_F(PictureCache, KeepsTheDefaultForAnythingButAPictureFromTheWeb) {
     WriteFile(local, Gif(200));
     EXPECT_FALSE(Loads("file://" + local.string()));
     EXPECT_FALSE(Loads(""));
+}
+
+TEST_F(PictureCache, NothingInTheDataFoldersIsForOthersToRead) {
+    backEnd.AnswerWith("picture.gif", 200, Gif(101));
+    EXPECT_TRUE(Loads(url));
+    platform::DesktopSignIn::Instance->Choose("me@example.com");
+    Wait(1);
+    // The game's folder, with the save, the device ids, the account and the pictures, and the sandbox's database.
+    const std::filesystem::path data = Application::DataFolder();
+    for (const auto& kept : {data, data / Helpers::GetUrlHash(url), data / "device-account", data / "device",
+                             data / "device" / "advertising-id", folder.path / "sandbox" / "sandbox.db"})
+        ASSERT_TRUE(std::filesystem::exists(kept)) << kept;
+
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+        const perms mode = entry.symlink_status().permissions();
+        EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none) << entry.path();
+        EXPECT_EQ(mode & perms::owner_all,
+                  entry.is_directory() ? perms::owner_all : perms::owner_read | perms::owner_write)
+            << entry.path();
+    }
 }
 
 }

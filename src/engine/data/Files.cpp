@@ -23,9 +23,12 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 bool WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    if (fs::create_directories(file.parent_path(), error))
+        fs::permissions(file.parent_path(), fs::perms::owner_all, error);
     const fs::path unfinished = file.string() + ".tmp";
     std::ofstream stream(unfinished, std::ios::binary);
+    // Before the first byte is in it.
+    fs::permissions(unfinished, fs::perms::owner_read | fs::perms::owner_write, error);
     stream << bytes;
     stream.close();
     if (!stream) return false;

@@ -20,6 +20,8 @@ public:
     explicit FolderLock(const std::filesystem::path& folder) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
+        // It holds the player's account, e-mail and device ids.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
         descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descriptor < 0) throw std::runtime_error("cannot write to the data folder " + folder.string());
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
