@@ -11,7 +11,7 @@ namespace Tallowfen {
 bool OpenOfferLink(const std::string& url) {
     static const std::set<std::string> storeSchemes = {"market", "itms-apps", "itms-appss"};
     if (!IsWebAddress(url) && !storeSchemes.contains(UrlScheme(url))) {
-        DebugController::LogWarning("An offer's link is neither a web nor a store address and was not opened.");
+        DebugController::LogWarning("An address is neither a web nor a store address and was not opened.");
         return false;
     }
     platform::Device::Get().OpenUrl(url);

@@ -1,7 +1,7 @@
 #include "ui/UIForceUpdate.h"
 
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 
 void UIForceUpdate::ActionOpenStore() {
-    platform::Device::Get().OpenUrl(Settings::Get("ForceUpdateUrl"));
+    Tallowfen::OpenOfferLink(Settings::Get("ForceUpdateUrl"));
 }

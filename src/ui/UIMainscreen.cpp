@@ -7,9 +7,9 @@
 #include "core/TimeController.h"
 #include "engine/ui/Text.h"
 #include "mining/shop/IABController.h"
+#include "offers/OfferLink.h"
 #include "offers/feedback/UIVideoBoost.h"
 #include "offers/tasks/PreOfferwallController.h"
-#include "platform/Device.h"
 #include "rewards/specialoffer/SpecialOfferController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorialArrow.h"
@@ -59,7 +59,7 @@ void UIMainscreen::ActionOpenShop() {
 }
 
 void UIMainscreen::ActionOpenSupport() {
-    if (IsFreeToUse()) platform::Device::Get().OpenUrl(Balancing::Instance->FacebookSupportUrl);
+    if (IsFreeToUse()) OpenOfferLink(Balancing::Instance->FacebookSupportUrl);
 }
 
 void UIMainscreen::ActionOpenDailyReward() {

@@ -1,12 +1,20 @@
+#include "core/Balancing.h"
 #include "core/GameState.h"
+#include "offers/feedback/UIOfferwallVerification.h"
+#include "rewards/invites/UIFriendsInvite.h"
+#include "rewards/payout/UIPayout.h"
+#include "rewards/season/SeasonScreen.h"
 #include "support/GameTest.h"
 #include "ui/UIAppRating.h"
 #include "ui/UIController.h"
+#include "ui/UIForceUpdate.h"
+#include "ui/UIMainscreen.h"
 #include "ui/UINamePopUp.h"
 
 namespace {
 
 using Corvask::UI::UIOverlayMessage;
+using Tallowfen::Balancing;
 using Tallowfen::UI::UIController;
 using testing::ElementsAre;
 using enum Tallowfen::UI::GameScreen;
@@ -129,6 +137,45 @@ TEST_F(ScreenSwitcher, OnlyAGoodRatingLeadsToTheStore) {
     EXPECT_EQ(intents[1].String("uri"), backEnd.BaseUrl() + "pages/store");
     EXPECT_THAT(leftWith, ElementsAre(4));
     EXPECT_TRUE(GameState::Instance->IsRated());
+}
+
+using Openers = GameTest;
+
+// Every address that the configuration gives is opened only as a web or store address.
+TEST_F(Openers, AConfiguredAddressOpensOnlyWhenItIsAWebOne) {
+    options.settings.Set("ForceUpdateUrl", "javascript:alert(document.cookie)");
+    backEnd.OverrideConfiguration(R"json({"AgbUrl": "javascript:alert(1)"})json");
+    StartPastTutorial();
+    ASSERT_EQ(Balancing::Instance->AgbUrl, "javascript:alert(1)");
+
+    // The buttons' actions, called as a tap would, past any tutorial hint that covers them.
+    const auto& ui = *UIController::Instance;
+    const std::function<void()> openers[] = {
+        [&] { ui.panelPayOut->GetInChildren<Tallowfen::UI::UIPayout>()->ActionOpenAGBs(); },
+        [&] { ui.panelPayOut->GetInChildren<Tallowfen::UI::UIPayout>()->ActionOpenImprint(); },
+        [&] { ui.panelFriendsInvite->GetInChildren<Tallowfen::UI::UIFriendsInvite>()->ActionOnQuestionTapped(); },
+        [&] { ui.panelMainscreen->GetInChildren<Tallowfen::UI::UIMainscreen>()->ActionOpenSupport(); },
+        [&] {
+            ui.panelOfferwallVerification->GetInChildren<Tallowfen::UI::UIOfferwallVerification>()->ActionSupport();
+        },
+        [&] {
+            ui.panelSeasonChallenge->GetInChildren<Tallowfen::UI::SeasonScreen>()
+                ->ActionOpenConditionsOfParticipation();
+        },
+    };
+    const auto opened = [&](const std::string& address) {
+        auto& config = *Balancing::Instance;
+        for (std::string* field : {&config.AgbUrl, &config.ImprintUrl, &config.SupportUrl, &config.FacebookSupportUrl,
+                                   &config.SeasonChallengeConditionOfParticipationUrl})
+            *field = address;
+        ForgetHistory();
+        for (const auto& open : openers) open();
+        ui.panelForceUpdate->GetInChildren<UIForceUpdate>()->ActionOpenStore();
+        return Calls("Device", "OpenUrl").size();
+    };
+    EXPECT_EQ(opened("javascript:alert(1)"), 0u);
+    EXPECT_EQ(opened("file:///etc/passwd"), 0u);
+    EXPECT_EQ(opened("https://example.com/terms"), std::size(openers));
 }
 
 }

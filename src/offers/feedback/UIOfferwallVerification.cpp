@@ -1,13 +1,13 @@
 #include "offers/feedback/UIOfferwallVerification.h"
 
 #include "core/Balancing.h"
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 #include "ui/UIController.h"
 
 namespace Tallowfen::UI {
 
 void UIOfferwallVerification::ActionSupport() {
-    platform::Device::Get().OpenUrl(Balancing::Instance->SupportUrl);
+    OpenOfferLink(Balancing::Instance->SupportUrl);
     ActionExit();
 }
 

@@ -51,8 +51,7 @@ void UIOfferEntry::ActionStartOffer() {
 
 bool UIOfferEntry::StartTask() {
     if (const auto partner = PartnerOffer::Of(offerwallType)) {
-        platform::Device::Get().OpenUrl(partner->link);
-        return true;
+        return OpenOfferLink(partner->link);
     }
     switch (offerwallType) {
         case FyberAppOfTheDay: return OpenOfferLink(clickURL);

@@ -2,7 +2,7 @@
 
 #include "core/Balancing.h"
 #include "engine/ui/Text.h"
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 #include "rewards/invites/AppPackageController.h"
 #include "rewards/invites/ShareController.h"
 #include "tutorial/TutorialController.h"
@@ -53,7 +53,7 @@ void UIFriendsInvite::ActionOnLinkShareTapped() {
 }
 
 void UIFriendsInvite::ActionOnQuestionTapped() {
-    platform::Device::Get().OpenUrl(Balancing::Instance->SupportUrl);
+    OpenOfferLink(Balancing::Instance->SupportUrl);
     EndInviteTutorial();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "integrations/signin/GooglePlayConnectController.h"
 #include "mining/economy/Gold.h"
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 #include "rewards/payout/PayoutController.h"
 #include "rewards/payout/UIPayoutFeedback.h"
 #include "rewards/payout/UIPayoutSafeOffer.h"
@@ -114,11 +114,11 @@ void UIPayout::ActionClose() {
 }
 
 void UIPayout::ActionOpenAGBs() {
-    platform::Device::Get().OpenUrl(Balancing::Instance->AgbUrl);
+    OpenOfferLink(Balancing::Instance->AgbUrl);
 }
 
 void UIPayout::ActionOpenImprint() {
-    platform::Device::Get().OpenUrl(Balancing::Instance->ImprintUrl);
+    OpenOfferLink(Balancing::Instance->ImprintUrl);
 }
 
 void UIPayout::ActionOnGoogleLogin() {

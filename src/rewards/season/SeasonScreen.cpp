@@ -3,7 +3,7 @@
 #include "core/Balancing.h"
 #include "engine/ui/Text.h"
 #include "integrations/AnalyticsController.h"
-#include "platform/Device.h"
+#include "offers/OfferLink.h"
 #include "rewards/invites/AppPackageController.h"
 #include "rewards/invites/ShareController.h"
 #include "rewards/season/SeasonChallengeController.h"
@@ -37,7 +37,7 @@ void SeasonScreen::UpdateShareButtonsAndDescription() {
 }
 
 void SeasonScreen::ActionOpenConditionsOfParticipation() {
-    platform::Device::Get().OpenUrl(Balancing::Instance->SeasonChallengeConditionOfParticipationUrl);
+    OpenOfferLink(Balancing::Instance->SeasonChallengeConditionOfParticipationUrl);
 }
 
 void SeasonScreen::ActionFacebookShare() {
