@@ -145,6 +145,11 @@ TEST_F(Replies, EverySpinReplyBecomesAResult) {
     Receive(RequestSpinReward, R"({"success":true,"reward":{"currency":"gold","value":5}})");
     EXPECT_TRUE(result.Success);
     EXPECT_EQ(result.Reward.value().ToRewardString(), "RewardType: Gold RewardValue: 5");
+    for (const char* data : {R"({"success":true})", R"({"success":true,"reward":7})"}) {
+        result = {};
+        Receive(RequestSpinReward, data);
+        EXPECT_EQ(result.Reward.value_or(Reward()).ToRewardString(), "RewardType: Coins RewardValue: 0") << data;
+    }
 
     Receive(RequestSpinReward, R"({"success":false,"error":902,"last_spin":1799220001})");
     EXPECT_EQ(result.StatusCodeType, ServerStatusCode::DailySpinUsed);
@@ -153,6 +158,15 @@ TEST_F(Replies, EverySpinReplyBecomesAResult) {
     Receive(RequestSpinReward, R"({"success":true})", 500);
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.StatusCodeType, ServerStatusCode::Unknown);
+}
+
+TEST_F(Replies, EverySafeReplyTakesTheGoldOfItsUserRecord) {
+    for (const char* data : {R"({"error":-1,"user":{"gold":3}})", R"({"error":-1,"reward":[],"user":{"gold":4}})",
+                             R"({"error":904,"user":{"gold":5}})"}) {
+        Receive(SafeActivation, data);
+        EXPECT_EQ(Gold::GetGold(), Json::Parse(data)["user"].Int("gold")) << data;
+    }
+    EXPECT_EQ(PayoutController::Instance->GoldSafeUsages(), 0);
 }
 
 TEST_F(Replies, OnlyTheSafeAndTheRaffleShowTheirFailure) {

@@ -5,6 +5,7 @@
 #include "mining/field/Mine.h"
 #include "mining/field/UIMineBoost.h"
 #include "support/MiningTest.h"
+#include "tutorial/TutorialController.h"
 
 using namespace Tallowfen;
 
@@ -146,6 +147,17 @@ TEST_F(MineFieldTest, TheRefillLeavesBusySlotsAloneAndTheSaveKeepsItsFormat) {
     EXPECT_EQ(saved.At(0).Print(), R"({"id":0,"isActive":false,"isCanBeCollected":true,"isGameMine":false})");
     EXPECT_EQ(saved.At(1).Print(), R"({"id":1,"isActive":false,"isCanBeCollected":false,"isGameMine":false,)"
                                    R"("isMiningInProcess":true,"endTime":"640000000000000000"})");
+}
+
+TEST_F(MineFieldTest, AWonGambleMineWaitsOnTheTutorialsSlotUntilItIsCollected) {
+    StartPastTutorial(Json::Object({{"TutorialStep", TutorialController::TutorialStepOffersOnlyOnce},
+                                    {"Mines", R"([{"id": 37, "isGameMine": true, "isCanBeCollected": true}])"}}));
+    const auto waitsToBeCollected = [&] {
+        return Slot(37).IsCanBeCollected && Slot(37).IsGameMine && !Slot(37).IsActive;
+    };
+    EXPECT_TRUE(waitsToBeCollected()) << "after the load";
+    Field().GenerateMines();
+    EXPECT_TRUE(waitsToBeCollected()) << "after a refill";
 }
 
 TEST_F(MineFieldTest, FiveCountdownsAreSharedAndTickOnAfterBeingHidden) {

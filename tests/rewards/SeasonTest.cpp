@@ -56,12 +56,18 @@ TEST_F(Raffle, TheStatusIsAskedForOnlyWhenThereCanBeNews) {
 
 TEST_F(Raffle, AWinnerIsNewsOnlyOnceAndAPartialStatusKeepsTheDates) {
     Season::SetLotteryCooldownStart(ServerNow());
+    const auto dates = [] {
+        return std::vector{Season::LotteryDrawingLotsStart(), Season::LotteryCooldownStart(),
+                           Season::LotteryCooldownEnd()};
+    };
+    const auto before = dates();
     const auto status = Reply(R"({"active": true, "winner_found": true, "winner": {"id": 7, "name": "lu"},
                                   "cooldown_start": 0, "cooldown_end": "soon"})");
     Season::UpdateLotteryResponse(status);
     EXPECT_TRUE(Season::CheckSeasonChallengeEndedScreen(false));
     Season::UpdateLotteryResponse(status);
     EXPECT_FALSE(Season::CheckSeasonChallengeEndedScreen(false));
+    EXPECT_EQ(dates(), before);
 }
 
 TEST_F(Raffle, TicketsStayPendingUntilAReportGetsThrough) {

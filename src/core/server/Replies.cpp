@@ -229,10 +229,10 @@ void HandleLegacyStanding(const Json& standing) {
 
 SpinRequestResult ReadSpinResult(const Json& data) {
     SpinRequestResult result{.Success = data.Flag("success"), .StatusCodeType = ServerStatusCode::EverythingFine};
-    if (const Json& reward = data["reward"]; reward.IsObject()) {
-        result.Reward =
-            Reward(reward.String("currency") == "gold" ? RewardType::Gold : RewardType::Coins, reward.Int("value"));
-    }
+    // A reply without a reward still gives one, of no coins.
+    const Json reward = data["reward"].IsObject() ? data["reward"] : Json::Object();
+    result.Reward =
+        Reward(reward.String("currency") == "gold" ? RewardType::Gold : RewardType::Coins, reward.Int("value"));
     if (result.Success) return result;
 
     result.StatusCodeType = ServerStatusCode{data.Int("error", -1)};
@@ -256,7 +256,8 @@ void HandleSpin(const Reply& reply) {
 
 void HandleSafeActivation(const Reply& reply) {
     if (!IsOkElseShowError(reply)) return;
-    if (PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope)) reply.AdoptGold();
+    PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope);
+    reply.AdoptGold();
 }
 
 void HandleRedeemedTickets(const Reply& reply) {

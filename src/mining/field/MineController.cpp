@@ -122,15 +122,17 @@ void MineController::GenerateMines() {
 }
 
 void MineController::ForceTutorialMines() {
-    const auto force = [this](int id, bool isGameMine) {
+    const auto force = [this](int id, bool isGameMine, bool keepsGold) {
         MineData* mine = GetMineById(id);
-        if (mine && !mine->IsMiningInProcess) *mine = MineData(id, true, false, false, isGameMine);
+        if (mine && !mine->IsMiningInProcess && !(keepsGold && mine->IsCanBeCollected))
+            *mine = MineData(id, true, false, false, isGameMine);
     };
     const int step = TutorialController::Instance->CurrentTutorialStep();
-    if (step <= TutorialController::TutorialStepWelcome) force(TutorialController::TutorialMineId, false);
-    // No gamble mine survives a restart, and a tutorial that resumes still needs its own.
+    if (step <= TutorialController::TutorialStepWelcome) force(TutorialController::TutorialMineId, false, false);
+    // No gamble mine survives a restart, and a tutorial that resumes still needs its own. A won one keeps its gold
+    // until it is collected, which frees the slot for the next refill.
     if (step < TutorialController::TutorialStepEnd && GambleMineGame::IsAvailable())
-        force(TutorialController::TutorialGameMineId, true);
+        force(TutorialController::TutorialGameMineId, true, true);
 }
 
 void MineController::StockFreeSlots() {

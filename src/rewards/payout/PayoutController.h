@@ -73,8 +73,7 @@ public:
     bool IsSafeActive() const { return GoldStoredInSafe() > 0; }
     bool CanActivateSafe() const;
     void SetSafeState(bool safeActive);
-    // False for a success without a reward, after which the reply's gold balance is not to be taken over.
-    bool ReportSafeActivationRequestResponse(const ServerResponseData& responseData);
+    void ReportSafeActivationRequestResponse(const ServerResponseData& responseData);
 
     void SaveValues();
     void LoadValues();

@@ -76,15 +76,14 @@ void PayoutController::HandleOnPlayerChooseToStoreGoldResult(bool accepted) {
     AnalyticsController::Instance->LogEvent("PayoutGoldSafeOffer", Json::Object({{"Accepted", accepted}}));
 }
 
-bool PayoutController::ReportSafeActivationRequestResponse(const ServerResponseData& responseData) {
+void PayoutController::ReportSafeActivationRequestResponse(const ServerResponseData& responseData) {
     UIController::Instance->HideWaitingSpinner();
     const Json& data = responseData.JsonData;
-    if (!data.Exists()) return false;
+    if (!data.Exists()) return;
 
     switch (static_cast<ServerStatusCode>(data.Int("error", -1))) {
         case ServerStatusCode::EverythingFine:
-            if (!data["reward"].IsObject()) return false;
-            ActivateSafe(data["reward"]);
+            if (data["reward"].IsObject()) ActivateSafe(data["reward"]);
             break;
         case ServerStatusCode::SafeAlreadyInUse:
             OpenSafeError("Payout.Safe.Error.SafeAlreadyInUse.Desc");
@@ -93,7 +92,6 @@ bool PayoutController::ReportSafeActivationRequestResponse(const ServerResponseD
         case ServerStatusCode::NotEnoughCurrency: OpenSafeError("Payout.Safe.Error.NotEnoughCurrency.Desc"); break;
         default: UIController::Instance->OpenStandardServerErrorMessage();
     }
-    return true;
 }
 
 void PayoutController::ActivateSafe(const Json& reward) {
