@@ -1,6 +1,7 @@
 #include "core/TimeController.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "mining/dialogs/UIRecruitMiner.h"
 #include "mining/economy/Pickaxe.h"
 #include "mining/field/Mine.h"
 #include "mining/field/UIMineBoost.h"
@@ -87,6 +88,29 @@ TEST_F(MineFieldTest, ARecruitJoinsAfterTheVideoOrAtOnceWithoutOne) {
     EXPECT_TRUE(Sees("3/30"));
     EXPECT_EQ(Screen(), GameScreen::MainScreen);
     EXPECT_EQ(backEnd.GetNumber(backEnd.NewestPlayer(), "miners"), 3);
+}
+
+TEST_F(MineFieldTest, AFullCrewIsToldSoAndOffersNoVideo) {
+    StartPastTutorial(Json::Object({{"Miners", Miner::MinerMax()}}));
+    Tap("UIMainscreen.ActionOpenRecruitScreen");
+    EXPECT_EQ(Screen(), GameScreen::RecruitMiner);
+    EXPECT_TRUE(Sees("Your crew is full"));
+    EXPECT_FALSE(CanTap("UIRecruitMiner.AddMiner"));
+    Tap("UIRecruitMiner.ActionOnOk");
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    // As if a tap had been on its way when the crew filled up.
+    Tap("UIMainscreen.ActionOpenRecruitScreen");
+    Ui().panelRecruitMiner->Get<UI::UIRecruitMiner>()->AddMiner();
+    Wait(2);
+    EXPECT_FALSE(CanTap("StandIn.Close"));
+    EXPECT_EQ(Screen(), GameScreen::MainScreen);
+
+    Miner::AddMiner(-1, false);
+    Tap("UIMainscreen.ActionOpenRecruitScreen");
+    EXPECT_FALSE(Sees("Your crew is full"));
+    Tap("UIRecruitMiner.AddMiner");
+    WatchVideo();
+    WaitUntil([] { return Miner::GetMinerCount() == Miner::MinerMax(); });
 }
 
 TEST_F(MineFieldTest, ABoostNeedsAnAd) {

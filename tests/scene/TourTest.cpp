@@ -183,6 +183,7 @@ TEST_P(Tour, Map) {
         Scroll(0.5f);
         Stop(place);
     }
+    StopAfter("UIMainscreen.ActionOpenRecruitScreen", "full-crew");
 }
 
 TEST_P(Tour, Dialogs) {

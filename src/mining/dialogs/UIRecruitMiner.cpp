@@ -2,6 +2,7 @@
 
 #include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
+#include "engine/ui/Text.h"
 #include "mining/dialogs/DismissSounds.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -14,6 +15,25 @@ void UIRecruitMiner::AddMinerInstantly() {
     Miner::AddMiner(1, false);
     ServerCommunicationController::Instance->SendAddMiner();
     AudioLocator::GetAudio()->PlaySound(SoundId::VoiceHello);
+}
+
+bool UIRecruitMiner::IsCrewFull() {
+    return !Miner::CanAddMiner(1);
+}
+
+void UIRecruitMiner::OnEnable() {
+    // Reads the stored count, which all later checks go by.
+    Miner::GetMinerCount();
+    const bool isFull = IsCrewFull();
+    titleText->SetTerm(isFull ? "Recruit.Full.Title" : "Recruit.Title");
+    descriptionText->SetTerm(isFull ? "Recruit.Full.Desc" : "Recruit.Desc");
+    recruitButton->SetActive(!isFull);
+    fullCrewButton->SetActive(isFull);
+}
+
+void UIRecruitMiner::AddMiner() {
+    if (IsCrewFull()) return ActionClose(false);
+    StartRoutine(AddMinerWithVideoOrInterstitial());
 }
 
 Routine UIRecruitMiner::AddMinerWithVideoOrInterstitial() {

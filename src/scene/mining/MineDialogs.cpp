@@ -12,7 +12,11 @@ using namespace Tallowfen::UI;
 Node& BuildRecruitDialog(Node& canvas) {
     auto dialog = kit::Dialog(canvas, {.title = "Recruit.Title", .text = "Recruit.Desc", .picture = "picture/recruit"});
     auto& recruit = dialog.root.Add<UIRecruitMiner>();
-    dialog.AddButton("Recruit.Button", BIND(recruit, UIRecruitMiner::AddMiner), kit::Tone::Go, "video");
+    recruit.titleText = &dialog.title;
+    recruit.descriptionText = &dialog.text;
+    recruit.recruitButton =
+        &dialog.AddButton("Recruit.Button", BIND(recruit, UIRecruitMiner::AddMiner), kit::Tone::Go, "video").root;
+    recruit.fullCrewButton = &dialog.AddButton("Button.OK", BIND(recruit, UIRecruitMiner::ActionOnOk)).root;
     dialog.AddClose(BIND(recruit, UIRecruitMiner::ActionClose, true));
     return dialog.root;
 }
