@@ -43,6 +43,39 @@ TEST_F(MineFieldTest, ARunCostsTheWageSurvivesARestartAndYieldsOneGold) {
     EXPECT_EQ(ActiveMines(), 40);
 }
 
+TEST_F(MineFieldTest, AKilledGameKeepsItsRunAndItsPickaxe) {
+    backEnd.OverrideConfiguration(R"({"MiningDuration": 3000})");
+    StartPastTutorial(Json::Object({{"SteelPickaxe", 3}}));
+    const int id = StartRun();
+    const DateTime end = Slot(id).EndTime;
+    const auto killAndRestart = [&] {
+        Wait(0.1);
+        KillAndRestart(10);
+    };
+    killAndRestart();
+    EXPECT_TRUE(Slot(id).IsMiningInProcess);
+    EXPECT_EQ(Slot(id).EndTime, end);
+    EXPECT_EQ(Miner::GetWorkingMiners(), 1);
+    EXPECT_EQ(Pickaxe::SteelPickaxe(), 2);
+
+    DropAds(false);
+    TapMine(id);
+    Tap("UIBoostMine.ActionBoost");
+    killAndRestart();
+    EXPECT_EQ(Slot(id).EndTime, end - 5min) << "the boost";
+
+    game->Skip(1500);
+    WaitUntil([&] { return Slot(id).IsCanBeCollected; });
+    killAndRestart();
+    EXPECT_TRUE(Slot(id).IsCanBeCollected);
+    EXPECT_EQ(Miner::GetWorkingMiners(), 0);
+    TapMine(id);
+    killAndRestart();
+    EXPECT_FALSE(Slot(id).IsCanBeCollected);
+    EXPECT_EQ(OnBackEnd(), (sandbox::Balances{10, 1}));
+    EXPECT_EQ(Pickaxe::SteelPickaxe(), 2);
+}
+
 TEST_F(MineFieldTest, TheBestPickaxeShortensTheRunAndOnlyTheDiamondOneLasts) {
     StartPastTutorial();
     Own(100, 5);

@@ -71,6 +71,7 @@ void MineController::MineProgressBoostAdEnded() {
     const TimeSpan boost = FromSeconds(60.0 * Balancing::Instance->MinerVideoProgressBoostInMinutes * factor);
     mine->EndTime = std::clamp(mine->EndTime - boost, EarliestTime, LatestTime);
     mine->IncreaseMineBoostCount();
+    SaveValues();
     AudioLocator::GetAudio()->PlaySound(SoundId::VoiceBoost);
     OnMineUpdated.Raise(*mine);
 

@@ -64,6 +64,7 @@ void MineController::StartMining(bool isForFree, bool useAxe) {
     const float seconds = (useAxe ? UseBestPickaxe() : 1) * static_cast<float>(Balancing::Instance->MiningDuration);
     mine.EndTime = TimeController::GetServerOrLocalUtcTime() + FromSeconds(seconds);
     mine.IsMiningInProcess = true;
+    SaveValues();
     OnMineUpdated.Raise(mine);
 
     AudioLocator::GetAudio()->PlaySound(Random::Pick(MinerSpawnSounds));
@@ -94,6 +95,7 @@ void MineController::FinishMine(int mineId) {
     mine->IsMiningInProcess = false;
     mine->IsActive = false;
     mine->IsCanBeCollected = true;
+    SaveValues();
     OnMineUpdated.Raise(*mine);
     Miner::FreeMiner();
 }
@@ -103,6 +105,7 @@ void MineController::DisableMine(int mineId) {
     if (!mine) return;
     if (mine->IsMiningInProcess) Miner::FreeMiner();
     *mine = MineData(mineId, false, false, false, false);
+    SaveValues();
     OnMineUpdated.Raise(*mine);
 }
 

@@ -48,6 +48,8 @@ public:
 
     // Without an argument, the stored field is read.
     void LoadValues(const Json& jsonData = {});
+    // Also runs whenever a run starts, is boosted, ends or is collected: a killed game would otherwise lose a run whose
+    // wage and pickaxe are already spent, or offer its gold a second time.
     Json SaveValues() const;
 
 private:
