@@ -33,7 +33,11 @@ std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std
     }
     if (fault != faults.end()) {
         const Fault::Kind kind = fault->kind;
-        if (kind == Fault::Kind::Answer) return fault->reply;
+        if (kind == Fault::Kind::Answer) {
+            Reply reply = fault->reply;
+            if (fault->once) faults.erase(fault);
+            return reply;
+        }
         if (kind == Fault::Kind::Cut) return std::nullopt;
         if (kind == Fault::Kind::Trickle) return Reply{.trickles = true};
         released.wait(lock, [this, before = timesCleared] { return closed || timesCleared != before; });

@@ -17,6 +17,8 @@ struct Fault {
     Kind kind;
     Reply reply;
     std::function<std::string(const std::string& body)> change;
+    // Gone once it has answered a request.
+    bool once = false;
 };
 
 // The ways in which a test has told the sandbox to misbehave.

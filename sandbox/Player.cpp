@@ -27,6 +27,10 @@ void Player::AddPassword(const std::string& password) {
     database->Run("INSERT OR IGNORE INTO credentials VALUES (?, ?)", {id, Digest(password)});
 }
 
+void Player::ForgetPasswords() {
+    database->Run("DELETE FROM credentials WHERE player = ?", {id});
+}
+
 bool Player::HasPassword(const std::string& password) const {
     return database->Number("SELECT 1 FROM credentials WHERE player = ? AND digest = ?", {id, Digest(password)}) != 0;
 }

@@ -20,6 +20,7 @@ public:
     // An account has one password for each device that plays it. Only their digests are kept.
     void AddPassword(const std::string& password);
     bool HasPassword(const std::string& password) const;
+    void ForgetPasswords();
 
     // 0 or empty until set.
     int64_t Number(const std::string& name) const;

@@ -91,6 +91,10 @@ void Sandbox::SetNumber(int player, const std::string& name, long long value) {
     parts->WithPlayer(player, [&](Player found) { found.SetNumber(name, value); });
 }
 
+void Sandbox::ForgetPasswords(int player) {
+    parts->WithPlayer(player, [](Player found) { found.ForgetPasswords(); });
+}
+
 void Sandbox::AddTransaction(int player, const std::string& type, int amount, const std::string& offerId) {
     parts->WithPlayer(player, [&](Player found) { found.AddTransaction(type, amount, offerId); });
 }
@@ -105,6 +109,10 @@ void Sandbox::Seed(unsigned seed) {
 
 void Sandbox::AnswerWith(const std::string& targetPart, int status, const std::string& body) {
     parts->faults.Add({targetPart, Fault::Kind::Answer, {.status = status, .body = body}});
+}
+
+void Sandbox::AnswerOnceWith(const std::string& targetPart, int status, const std::string& body) {
+    parts->faults.Add({targetPart, Fault::Kind::Answer, {.status = status, .body = body}, {}, true});
 }
 
 void Sandbox::CutConnection(const std::string& targetPart) {

@@ -52,6 +52,8 @@ public:
     // Any number that the routes keep about a player, such as "miners" or "safe.uses".
     long long GetNumber(int player, const std::string& name) const;
     void SetNumber(int player, const std::string& name, long long value);
+    // As a back end that has dropped the account: every credential of it is refused from now on.
+    void ForgetPasswords(int player);
     // Books a finished offer: its coins join the balance at once, before the game fetches it.
     void AddTransaction(int player, const std::string& type, int amount, const std::string& offerId = "");
     // Replaces the fields that the JSON object names, in the served document and in the sandbox's own rules.
@@ -61,6 +63,8 @@ public:
 
     // Each of these applies to every request whose target contains `targetPart`, until ClearFaults. The newest wins.
     void AnswerWith(const std::string& targetPart, int status, const std::string& body = "");
+    // The same for the first such request alone.
+    void AnswerOnceWith(const std::string& targetPart, int status, const std::string& body = "");
     void CutConnection(const std::string& targetPart);
     // The request is never served; its connection is closed when the faults are cleared.
     void StaySilent(const std::string& targetPart);

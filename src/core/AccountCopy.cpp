@@ -11,6 +11,7 @@ namespace {
 using Server = ServerCommunicationController;
 
 constexpr const char *CopyKey = "AccountCopy", *StepKey = "TutorialStep", *StateKey = "state";
+constexpr const char* RefusedKey = "RefusedAccount";
 constexpr const char *UserId = "user_id_from_server", *Password = "password";
 
 bool HoldsCredential(const Json& record) {
@@ -25,6 +26,11 @@ Json WithCredentialOf(const Json& source, Json record) {
 
 bool IsWorthKeeping(const Json& copy) {
     return HoldsCredential(copy) && copy.Int(StepKey) > TutorialController::TutorialStepPayoutIntro;
+}
+
+// A start has put the refused credential back, and the back end has not yet said what it thinks of it.
+bool IsOnTrial() {
+    return Store::HasKey(RefusedKey) && Server::IsRegisteredOnServer();
 }
 
 }
@@ -45,4 +51,23 @@ void AccountCopy::RepairSave() {
     if (const Json state = Store::GetJson(StateKey); !HoldsCredential(state))
         Store::SetJson(StateKey, WithCredentialOf(copy, state));
     Server::SetIsRegisteredOnServer(true);
+}
+
+void AccountCopy::HandleRefusal() {
+    if (IsOnTrial()) return Store::DeleteKey(RefusedKey);
+    const GameState& player = *GameState::Instance;
+    Store::SetJson(RefusedKey, Json::Object({{UserId, player.UserIdFromServer}, {Password, player.Password()}}));
+}
+
+void AccountCopy::TakeBackRefused() {
+    const Json refused = Store::GetJson(RefusedKey);
+    const Json state = Store::GetJson(StateKey);
+    const bool isReplaced = Server::IsRegisteredOnServer() && state.String(UserId) != refused.String(UserId);
+    if (!HoldsCredential(refused) || isReplaced) return Store::DeleteKey(RefusedKey);
+    Store::SetJson(StateKey, WithCredentialOf(refused, state.IsObject() ? state : Json::Object()));
+    Server::SetIsRegisteredOnServer(true);
+}
+
+void AccountCopy::HandleAcceptance() {
+    if (IsOnTrial()) Store::DeleteKey(RefusedKey);
 }

@@ -9,4 +9,13 @@ public:
     static void Update();
     // Puts back what is missing or cannot be right. A sound value always holds over the copy.
     static void RepairSave();
+
+    // A credential that the back end refused once is kept aside, and the next start tries it again before it would
+    // register anew: one refusal, from a proxy say, must not cost the player the account. A second refusal means
+    // that the account is gone.
+    static void HandleRefusal();
+    // Before the load. Nothing happens unless a refused credential waits and no other account has taken its place.
+    static void TakeBackRefused();
+    // The back end has accepted a credential.
+    static void HandleAcceptance();
 };

@@ -116,6 +116,7 @@ void AppStartController::LoadSavedState() {
     if (Store::GetInt("TutorialStep") <= TutorialController::TutorialStepPayoutIntro) {
         GameController::Instance->ResetSaveGame();
     }
+    AccountCopy::TakeBackRefused();
     SaveController::Instance->LoadSave();
 }
 

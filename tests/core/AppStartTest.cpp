@@ -76,9 +76,10 @@ TEST_F(AppStart, OnlyDamageIsRepairedFromTheCopyOfTheAccount) {
     EXPECT_FALSE(TutorialController::Instance->IsInTutorial());
     EXPECT_EQ(GameState::Instance->UserIdFromServer, "1");
 
-    backEnd.AnswerWith("standing", 403);
+    // Refused, then refused again when the next start tries it once more.
+    backEnd.ForgetPasswords(1);
     Restart();
-    backEnd.ClearFaults();
+    Restart();
     Restart();
     EXPECT_EQ(GameState::Instance->UserIdFromServer, "2");
 
@@ -154,13 +155,16 @@ TEST_F(AppStart, GivesUpOnASilentRegistrationAfter15SecondsButTakesALateAnswer) 
     WaitUntil(Server::IsRegisteredOnServer);
 }
 
-TEST_F(AppStart, ARejectedCredentialIsReplacedAtTheNextStart) {
+TEST_F(AppStart, ARejectedCredentialIsTriedOnceMoreAndThenReplaced) {
     const int stranger = backEnd.AddPlayer("right");
     const Json state = Json::Object({{"user_id_from_server", std::to_string(stranger)}, {"password", "wrong"}});
     StartPastTutorial(Json::Object({{"isRegisteredOnServer", 1}, {"state", state.Print()}}));
     EXPECT_FALSE(Server::IsRegisteredOnServer());
     EXPECT_FALSE(game->Look().Flag("spinner"));
 
+    KillAndRestart();
+    EXPECT_EQ(backEnd.NewestPlayer(), stranger);
+    EXPECT_FALSE(Server::IsRegisteredOnServer());
     KillAndRestart();
     EXPECT_NE(backEnd.NewestPlayer(), stranger);
     EXPECT_EQ(GameState::Instance->UserIdFromServer, std::to_string(backEnd.NewestPlayer()));

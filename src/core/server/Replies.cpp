@@ -1,3 +1,4 @@
+#include "core/AccountCopy.h"
 #include "core/AppStartController.h"
 #include "core/Balancing.h"
 #include "core/DebugController.h"
@@ -316,7 +317,15 @@ void Dispatch(const Reply& reply, const PayoutData& sentPayout) {
 
 void ServerCommunicationController::DoResponseActions(const ServerResponseData& responseData, std::int64_t responseCode,
                                                       RequestType requestType, const PayoutData& sentPayout) {
-    if (responseCode == 403) ResetLogin();
+    // As far as can be told now, the request went out with the credential.
+    const bool carriedCredential =
+        requestType != RequestType::UserRegister && IsRegisteredOnServer() && GameState::Instance->HasUserId();
+    if (responseCode == 403) {
+        if (carriedCredential) AccountCopy::HandleRefusal();
+        ResetLogin();
+    } else if (responseCode == 200 && responseData.JsonData.Exists() && carriedCredential) {
+        AccountCopy::HandleAcceptance();
+    }
     if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;
     DebugController::Log(fmt::format("### message: [{}] [{}] {} {}", responseCode, NameOf(requestType),
                                      ForLog(responseData.Message), ForLog(responseData.JsonData)));
