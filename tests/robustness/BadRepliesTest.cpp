@@ -33,6 +33,7 @@ const Fault Faults[] = {
     Tampered(Spoil::WrongTypes),
     Tampered(Spoil::WrongShapes),
     Tampered(Spoil::Huge),
+    Tampered(Spoil::Echoes),
 };
 
 // What a player does to call some routes. The steps are lines of the drive's protocol, or one of the words that

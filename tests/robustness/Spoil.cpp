@@ -1,5 +1,6 @@
 #include "robustness/Spoil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -17,6 +18,22 @@ Json SpoiledNumber(const Json& number, Spoil how) {
     }
 }
 
+// Only the lists at the level where spoiling begins are repeated, lest nested ones multiply.
+Json Echoed(const Json& json, bool repeatsItems) {
+    constexpr int Repeats = 40;
+    constexpr std::size_t MaxItems = 10'000;
+    Json echoed = json.IsArray() ? Json::Array() : Json::Object();
+    for (int round = 0; round < (repeatsItems ? Repeats : 1) && echoed.Items().size() < MaxItems; ++round)
+        for (const Json& item : json.Items()) echoed.Add(item);
+    const auto first =
+        std::ranges::find_if(json.Members(), [](const auto& member) { return member.second.IsString(); });
+    for (const auto& [key, value] : json.Members()) {
+        const bool echoes = value.IsString() && first != json.Members().end() && key != first->first;
+        echoed.Set(key, echoes ? Json(value.AsString() + first->second.AsString() + first->second.AsString()) : value);
+    }
+    return echoed;
+}
+
 }
 
 Json Spoiled(const Json& json, Spoil how, int keptDepth) {
@@ -29,7 +46,7 @@ Json Spoiled(const Json& json, Spoil how, int keptDepth) {
     if (keptDepth <= 0 && how == Spoil::EmptyLists && json.IsArray()) return spoiled;
     for (const Json& item : json.Items()) spoiled.Add(Spoiled(item, how, keptDepth - 1));
     for (const auto& [key, value] : json.Members()) spoiled.Set(key, Spoiled(value, how, keptDepth - 1));
-    return spoiled;
+    return keptDepth <= 0 && how == Spoil::Echoes ? Echoed(spoiled, keptDepth == 0) : spoiled;
 }
 
 std::string SpoiledText(const std::string& text, Spoil how, int keptDepth) {

@@ -8,8 +8,24 @@
 #include "rewards/payout/PayoutController.h"
 
 namespace Corvask {
+namespace {
 
 using namespace Tallowfen;
+
+// No tracking link needs more. A follow-up reply of a few kilobytes could otherwise double a link with each entry.
+constexpr std::size_t MaxLinkLength = 8 << 10;
+// A reply may list any number of follow-up calls; the rest are dropped.
+constexpr std::size_t MaxLazyCalls = 30;
+
+// The length that Replace would give, found without building it.
+std::size_t ReplacedLength(std::string_view text, std::string_view from, std::string_view to) {
+    std::size_t length = text.size();
+    for (auto at = text.find(from); !from.empty() && at != text.npos; at = text.find(from, at + from.size()))
+        length = length - from.size() + to.size();
+    return length;
+}
+
+}
 
 AnnecyAPIController::AnnecyAPIController() : Singleton({PreOfferwallType::Annecy}) {}
 
@@ -77,10 +93,15 @@ void AnnecyAPIController::HandleFullList(const Json& reply) {
 
 // The app of the day comes from the offers that the follow-up calls complete.
 Routine AnnecyAPIController::FetchAppOfTheDayOffer() {
-    Json reply;
-    co_await Fetch(BuildRequest(), &reply);
-    for (const Json& address : reply["data"]["lazy_calls"].Items())
-        if (address.IsString()) co_await FetchLazyOffers(Link(address));
+    std::vector<std::string> addresses;
+    {
+        // The reply is let go before the calls, which take a while.
+        Json reply;
+        co_await Fetch(BuildRequest(), &reply);
+        for (const Json& address : reply["data"]["lazy_calls"].Items())
+            if (address.IsString() && addresses.size() < MaxLazyCalls) addresses.push_back(Link(address));
+    }
+    for (const std::string& address : addresses) co_await FetchLazyOffers(address);
 }
 
 Routine AnnecyAPIController::FetchLazyOffers(std::string url) {
@@ -100,6 +121,11 @@ void AnnecyAPIController::CompleteLazyOffer(const Json& completion) {
 
     const auto found = std::ranges::find(AllOffers, lazyId, &AppOfTheDayData::LazyId);
     if (found == AllOffers.end()) return;
+    // A link that would grow past any use is not completed, and its offer is not shown.
+    if (ReplacedLength((*found)->URL, search, replacement) > std::max(MaxLinkLength, (*found)->URL.size())) {
+        (*found)->CanShow = false;
+        return;
+    }
     (*found)->URL = Replace((*found)->URL, search, replacement);
     (*found)->CanShow = true;
 }

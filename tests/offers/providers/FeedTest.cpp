@@ -260,6 +260,30 @@ TEST_F(FeedTest, TheTokenGoesOnlyToTheFeedsOwnHost) {
     EXPECT_EQ(elsewhere.Requests(LazyCall).at(0).Header("Authorization"), "");
 }
 
+// A few kilobytes that double a link with each entry, and a list of follow-up calls that would never end.
+TEST_F(FeedTest, FollowUpCallsCannotGrowALinkOrGoOnWithoutEnd) {
+    const std::string lazyCall = backEnd.BaseUrl() + "annecy/lazy";
+    std::vector<std::string> calls(20'000, '"' + lazyCall + '"');
+    backEnd.AnswerWith(AnnecyFeed, 200,
+                       fmt::format(R"({{"data": {{"lazy_calls": [{}], "offers": [
+        {{"title": "Grows", "tracking_url": "http://l/?u=USER", "image_url": "i", "lazy": true, "lazy_id": "7"}},
+        {{"title": "Fine", "tracking_url": "http://l/?u=USER", "image_url": "i", "lazy": true, "lazy_id": "8"}}]}}}})",
+                                   Join(calls, ",")));
+    std::vector<std::string> doublings(
+        40, R"({"lazy_id": "7", "tracking_url": {"search": "USER", "replace": "USERUSER"}})");
+    doublings.push_back(R"({"lazy_id": "8", "tracking_url": {"search": "USER", "replace": "1"}})");
+    backEnd.AnswerWith(LazyCall, 200, R"({"data": {"lazy_offers": [)" + Join(doublings, ",") + "]}}");
+    StartPastTutorial();
+    Wait(30);
+
+    ASSERT_THAT(Titles(Annecy().AllOffers), ElementsAre("Grows", "Fine"));
+    EXPECT_LE(Annecy().AllOffers[0]->URL.size(), 8u << 10);
+    EXPECT_FALSE(Annecy().AllOffers[0]->CanShow);
+    EXPECT_EQ(Annecy().AllOffers[1]->URL, "http://l/?u=1");
+    EXPECT_THAT(Titles(Annecy().ShowableOffers()), ElementsAre("Fine"));
+    EXPECT_EQ(backEnd.Requests(LazyCall).size(), 30u);
+}
+
 TEST_F(FeedTest, ABadReplyChangesNothing) {
     StartPastTutorial();
     const std::string before = Everything();
