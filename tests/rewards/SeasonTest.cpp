@@ -4,6 +4,7 @@
 #include "rewards/season/RaffleTicket.h"
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
+#include "support/Memory.h"
 #include "support/RewardsTest.h"
 
 using namespace Tallowfen;
@@ -92,6 +93,20 @@ TEST_F(Raffle, TicketsStayPendingUntilAReportGetsThrough) {
     EXPECT_EQ(report(4, 200), "");
     EXPECT_EQ(OnDevice().coins, 100);
     EXPECT_EQ(OfferwallController::Instance->GetRewardedCoins(), 6);
+}
+
+// 150,000 tickets in a reply of 7 MB once made as many rows.
+TEST_F(Raffle, AnOversizedTicketListIsCutToWhatASeasonCanHold) {
+    Open(GameScreen::SeasonChallenge);
+    Wait(1);
+    std::vector<std::string> tickets(150'000, R"({"currency": "coins", "value": 1, "isOpened": false})");
+    const std::string data = R"({"redeem": true, "rewards": [)" + Join(tickets, ",") + "]}";
+    const std::int64_t before = HeldBytes();
+    Season::ReceiveRaffleTickets({.JsonData = Json::Parse(data)});
+    Wait(1);
+    EXPECT_TRUE(Sees("0/5"));
+    EXPECT_EQ(Season::GetRaffleTicketList().size(), Season::MaxRaffleTickets);
+    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
 }
 
 TEST_F(Raffle, OnlyAParticipantWithUnopenedTicketsIsReminded) {

@@ -17,6 +17,8 @@ class SeasonChallengeController : public Component {
 public:
     using TicketList = std::vector<std::shared_ptr<Tallowfen::RaffleTicket>>;
     static constexpr int GoldPerTicket = 5;
+    // A season holds a few dozen tickets. A longer list is cut there, as each ticket becomes a row on the screen.
+    static constexpr std::size_t MaxRaffleTickets = 100;
 
     static inline Event<void()> OnSeasonChallengeUpdated, OnTicketsToOpenReceived;
     static inline Event<void(int step, bool earnedTicked)> OnTicketProgressChanged;

@@ -53,6 +53,7 @@ void SeasonChallengeController::ReceiveRaffleTickets(const ServerResponseData& r
     }
 
     for (const Json& reward : data["rewards"].Items()) {
+        if (raffleTickets->size() == MaxRaffleTickets) break;
         auto ticket = std::make_shared<RaffleTicket>(RaffleTicket::Parse(reward));
         ticket->Index = static_cast<int>(raffleTickets->size());
         raffleTickets->push_back(std::move(ticket));
