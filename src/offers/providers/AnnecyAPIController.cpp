@@ -5,6 +5,7 @@
 #include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 #include "offers/providers/AppOfTheDayController.h"
+#include "offers/providers/FeedText.h"
 #include "rewards/payout/PayoutController.h"
 
 namespace Corvask {
@@ -84,7 +85,7 @@ void AnnecyAPIController::HandleFullList(const Json& reply) {
     const Json& list = reply["data"]["offers"];
     if (!list.IsArray()) return;
     AllOffers.clear();
-    for (const Json& element : list.Items()) {
+    for (const Json& element : FirstOffers(list)) {
         const OfferPtr offer = ReadOffer(element);
         offer->CanShow = !offer->IsLazy;
         if (AppOfTheDayController::Instance->ValidateCurrentAppOfTheDay(*offer)) AllOffers.push_back(offer);

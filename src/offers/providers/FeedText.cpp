@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -75,6 +76,10 @@ Json ParseFeed(std::string_view body) {
         body.remove_prefix(close + 1);
     }
     return Json::Parse(mended.append(body));
+}
+
+std::span<const Json> FirstOffers(const Json& list) {
+    return std::span(list.Items()).first(std::min(list.Items().size(), MaxOffersPerFeed));
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,12 @@ namespace Corvask {
 // Decodes what stands between a string's quotes: JSON's escapes, and also \xXX, \a, \e, \v, \cX, octal codes and
 // escaped punctuation. A text with a malformed escape is returned unchanged.
 std::string DecodeEncodedNonAsciiCharacters(std::string_view text);
+
+// No page of offers needs more. What a longer list holds beyond them is not read, so that a reply of empty entries
+// costs neither memory nor frames.
+constexpr std::size_t MaxOffersPerFeed = 300;
+// The first items of a list, at most MaxOffersPerFeed of them.
+std::span<const Json> FirstOffers(const Json& list);
 
 // Reads a feed's reply as JSON, decoding each string once. An escape that JSON lacks does not cost the whole reply.
 Json ParseFeed(std::string_view body);

@@ -4,6 +4,7 @@
 #include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
 #include "offers/ads/FyberController.h"
+#include "offers/providers/FeedText.h"
 #include "platform/Device.h"
 
 namespace Corvask {
@@ -89,7 +90,7 @@ void FyberAPIController::HandleFullList(const Json& reply) {
     if (const Json& url = reply["information"]["support_url"]; url.IsString()) supportUrl = url.AsString();
     if (reply["offers"].IsArray()) {
         GameOffers.clear();
-        for (const Json& offer : reply["offers"].Items())
+        for (const Json& offer : FirstOffers(reply["offers"]))
             if (IsFreeApp(offer) && HasAnyType(offer, {Gaming, Games})) GameOffers.push_back(ReadOffer(offer));
         DropRepeatedTitles(GameOffers);
     }

@@ -56,7 +56,7 @@ void OfferProviderClient::HandleFullList(const Json& reply) {
     const Json& list = reply[feed.listKey];
     if (!list.IsArray()) return;
     AllOffers.clear();
-    for (const Json& element : list.Items())
+    for (const Json& element : FirstOffers(list))
         if (const OfferPtr offer = ReadOffer(element); MayBeListed(offer)) AllOffers.push_back(offer);
     DropRepeatedTitles(AllOffers);
 }
@@ -67,7 +67,7 @@ Routine OfferProviderClient::FetchAppOfTheDayOffer() {
     if (!reply.Exists()) co_return;
     const Json& list = reply[feed.listKey];
     appOfTheDayOffersJSON.reset();
-    if (list.IsArray()) appOfTheDayOffersJSON = list.Items();
+    if (const auto first = FirstOffers(list); list.IsArray()) appOfTheDayOffersJSON.emplace(first.begin(), first.end());
     GetNextAppOfTheDay();
 }
 

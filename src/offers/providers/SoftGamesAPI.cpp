@@ -35,7 +35,7 @@ void SoftGamesAPI::ParseOffers(const Json& catalogue) {
     const std::string query = fmt::format("?locale={}&p={}", QueryValue(Localization::LanguageCode()),
                                           QueryValue(IsAndroid() ? config.SoftgamesAndroid : config.SoftgamesIos));
     offers->clear();
-    for (const Json& game : catalogue.Items()) {
+    for (const Json& game : Corvask::FirstOffers(catalogue)) {
         offers->push_back(std::make_shared<AppOfTheDayData>(PreOfferwallType::SoftGames, game.String("title"),
                                                             game.String("link") + query, game.String("thumb"), "0", "0",
                                                             true, AppOfTheDayData::CoinReward, config.SoftgamesReward,

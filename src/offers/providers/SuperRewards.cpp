@@ -2,6 +2,7 @@
 
 #include "core/server/ServerCommunicationController.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FeedText.h"
 #include "platform/Device.h"
 
 using Corvask::AppOfTheDayData;
@@ -54,6 +55,7 @@ Json InstallReport(const std::string& appCode, const std::string& userID) {
 
 template <class Kind>
 void AddIfWhole(std::vector<Kind>& list, const XmlElement& element) {
+    if (list.size() >= Corvask::MaxOffersPerFeed) return;
     if (auto offer = Kind::Read(element)) list.push_back(std::move(*offer));
 }
 

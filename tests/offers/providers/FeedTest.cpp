@@ -4,9 +4,11 @@
 #include "core/Helpers.h"
 #include "engine/data/Encoding.h"
 #include "engine/ui/Text.h"
+#include "offers/providers/FeedText.h"
 #include "offers/providers/FyberAPIController.h"
 #include "offers/providers/ProviderOfferwalls.h"
 #include "platform/Device.h"
+#include "support/Memory.h"
 #include "support/OffersTest.h"
 
 using namespace Tallowfen;
@@ -282,6 +284,21 @@ TEST_F(FeedTest, FollowUpCallsCannotGrowALinkOrGoOnWithoutEnd) {
     EXPECT_EQ(Annecy().AllOffers[1]->URL, "http://l/?u=1");
     EXPECT_THAT(Titles(Annecy().ShowableOffers()), ElementsAre("Fine"));
     EXPECT_EQ(backEnd.Requests(LazyCall).size(), 30u);
+}
+
+// Each feed once kept a full copy of such a list.
+TEST_F(FeedTest, AMillionEmptyEntriesCostEachFeedLittle) {
+    StartPastTutorial();
+    const std::string empty = "[" + Join(std::vector<std::string>(999'000, "{}"), ",") + "]";
+    for (const char* feed : {FyberFeed, MiyukiFeed, AdscendFeed})
+        backEnd.AnswerWith(feed, 200, R"({"offers": )" + empty + "}");
+    backEnd.AnswerWith(InstalFeed, 200, R"({"results": )" + empty + "}");
+    backEnd.AnswerWith(AnnecyFeed, 200, R"({"data": {"offers": )" + empty + "}}");
+    backEnd.AnswerWith(WebGamesFeed, 200, empty);
+    const std::int64_t before = HeldBytes();
+    ReloadAll();
+    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
+    EXPECT_LE(SoftGamesAPI::offers->size(), MaxOffersPerFeed);
 }
 
 TEST_F(FeedTest, ABadReplyChangesNothing) {
