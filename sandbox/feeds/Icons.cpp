@@ -101,4 +101,14 @@ std::string IconGif(unsigned app) {
     return file + ";";
 }
 
+std::string PlainPng(int width, int height) {
+    const std::string pixels(std::size_t(width) * height * 4, '\x7f');
+    std::string file;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &file, width, height, 4, pixels.data(), width * 4);
+    return file;
+}
+
 }

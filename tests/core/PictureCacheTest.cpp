@@ -3,7 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "platform/desktop/DesktopSignIn.h"
+#include "sandbox/feeds/Icons.h"
 #include "support/GameTest.h"
+#include "support/Memory.h"
 
 using namespace Tallowfen;
 
@@ -29,6 +31,16 @@ protected:
         WaitUntil([&] { return !load.IsRunning(); });
         EXPECT_TRUE(image.sprite);
         return image.sprite != fallback;
+    }
+
+    static std::uintmax_t CachedBytes() {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder()))
+            if (entry.path().filename().string().size() == 8) bytes += entry.file_size();
+        return bytes;
+    }
+    static bool IsCached(const std::string& address) {
+        return std::filesystem::exists(Application::DataFolder() / Helpers::GetUrlHash(address));
     }
 
     std::size_t Downloads() const { return backEnd.Requests("picture.gif").size(); }
@@ -84,6 +96,47 @@ TEST_F(PictureCache, NothingInTheDataFoldersIsForOthersToRead) {
                   entry.is_directory() ? perms::owner_all : perms::owner_read | perms::owner_write)
             << entry.path();
     }
+}
+
+// Padded pictures from one feed's list once filled the data folder, and a full disk keeps the game from starting.
+TEST_F(PictureCache, KeepsToItsBoundAndLetsGoOfPicturesNoReaderTakes) {
+    WriteFile(Application::DataFolder() / "NOTAHASH", std::string(200, 'x'));
+    backEnd.AnswerWith("picture.gif", 200, Gif(3 << 20));
+    for (int picture = 0; picture < 12; ++picture) EXPECT_TRUE(Loads(url + fmt::format("?n={}", picture)));
+    EXPECT_LE(CachedBytes(), 16u << 20);
+    EXPECT_GE(CachedBytes(), 12u << 20);
+    EXPECT_TRUE(IsCached(url + "?n=11"));
+    EXPECT_FALSE(IsCached(url + "?n=0"));
+
+    backEnd.AnswerWith("picture.gif", 200, Gif(200));
+    game->Skip(6 * 86400);
+    EXPECT_TRUE(Loads(url));
+    EXPECT_FALSE(IsCached(url + "?n=11"));
+    EXPECT_TRUE(IsCached(url));
+    EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() / "NOTAHASH"));
+}
+
+// Each of these is a few kilobytes; an icon is shown at a few hundred pixels.
+TEST_F(PictureCache, AGiantIconIsKeptAtTheSizeItIsShownAtAndAnAbsurdOneIsRefused) {
+    backEnd.AnswerWith("giant.png", 200, sandbox::PlainPng(2896, 2896));
+    backEnd.AnswerWith("absurd.png", 200, sandbox::PlainPng(4000, 4000));
+    const std::int64_t before = HeldBytes();
+    std::vector<Image*> icons;
+    for (int icon = 0; icon < 20; ++icon) {
+        auto& image = Canvas::Instance->GetNode().AddChild().Add<Image>();
+        image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("giant.png?n={}", icon)));
+        icons.push_back(&image);
+    }
+    WaitForReplies();
+    Wait(1);
+    float largestSide = 0;
+    for (const Image* icon : icons) {
+        ASSERT_TRUE(icon->sprite);
+        largestSide = std::max({largestSide, icon->sprite.Size().x, icon->sprite.Size().y});
+    }
+    EXPECT_EQ(largestSide, 512);
+    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
+    EXPECT_FALSE(Loads(backEnd.BaseUrl() + "absurd.png"));
 }
 
 }

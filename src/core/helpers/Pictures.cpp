@@ -12,6 +12,8 @@ using std::chrono::days;
 using std::chrono::file_clock;
 
 constexpr days InterfaceFreshness{5}, WorldFreshness{2};
+// Beyond this the oldest pictures make room, so that feeds cannot fill the disk that the save needs.
+constexpr std::uintmax_t MaxCacheBytes = 16 << 20;
 
 // A reply of 100 bytes or fewer is an error page or a tracking pixel.
 Sprite DecodePicture(std::string_view bytes) {
@@ -35,10 +37,42 @@ Sprite ReadCached(const std::string& url, days freshFor) {
     return DecodePicture(ReadFile(CacheFile(url)).value_or(""));
 }
 
+// The names that GetUrlHash gives; nothing else in the data folder has one.
+bool IsCacheFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    return name.size() == 8 &&
+           std::ranges::all_of(name, [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); });
+}
+
+// Removes the pictures that no reader would take any more, then the oldest until the rest fit the bound.
+void PruneCache() {
+    struct Cached {
+        file_clock::time_point written;
+        std::uintmax_t size;
+        std::filesystem::path path;
+    };
+    std::vector<Cached> pictures;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder(), ignored)) {
+        if (!IsCacheFile(entry.path()) || !entry.is_regular_file(ignored)) continue;
+        const auto written = entry.last_write_time(ignored);
+        const auto size = entry.file_size(ignored);
+        if (!ignored) pictures.push_back({written, size, entry.path()});
+    }
+    std::ranges::sort(pictures, std::greater(), &Cached::written);
+    std::uintmax_t kept = 0;
+    for (const Cached& picture : pictures) {
+        kept += picture.size;
+        if (kept > MaxCacheBytes || picture.written <= FileTimeNow() - InterfaceFreshness)
+            std::filesystem::remove(picture.path, ignored);
+    }
+}
+
 // A picture that cannot be cached is just downloaded again.
 void WriteCached(const std::string& url, std::string_view bytes) {
     std::error_code ignored;
     if (WriteFile(CacheFile(url), bytes)) std::filesystem::last_write_time(CacheFile(url), FileTimeNow(), ignored);
+    PruneCache();
 }
 
 // Leaves the picture empty when there is none to be had. Addresses come from feeds, so only web ones are followed.

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -17,14 +18,28 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
 
+// A downloaded picture is shown at a few hundred pixels at most. One that claims more than MaxPixels, over all its
+// frames, is refused before it is decoded; a larger side than MaxShownSide is scaled down to it once decoded.
 constexpr std::int64_t MaxSide = 4096, MaxPixels = 8 << 20;
+constexpr int MaxShownSide = 512;
 
 Stream StreamOf(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
-Bitmap ToBitmap(SDL_Surface* source) {
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+// The same picture with neither side longer than maxSide, or the picture itself when it is not.
+Surface Shrunk(Surface rgba, int maxSide) {
+    const int longer = rgba ? std::max(rgba->w, rgba->h) : 0;
+    if (longer <= maxSide) return rgba;
+    const auto side = [&](int length) { return std::max(1, int(std::int64_t(length) * maxSide / longer)); };
+    Surface small(SDL_CreateRGBSurfaceWithFormat(0, side(rgba->w), side(rgba->h), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!small || SDL_SoftStretchLinear(rgba.get(), nullptr, small.get(), nullptr) != 0) return nullptr;
+    return small;
+}
+
+Bitmap ToBitmap(SDL_Surface* source, int maxSide = std::numeric_limits<int>::max()) {
+    const Surface rgba =
+        Shrunk(Surface(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr), maxSide);
     if (!rgba) return {};
     Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w) * rgba->h * 4)};
     const auto* in = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -190,9 +205,11 @@ Sprite Sprite::Decode(std::string_view bytes) {
     if (!file || file->count < 1) return {};
     auto picture = std::make_shared<Picture>();
     picture->size = {file->w, file->h};
+    if (std::max(file->w, file->h) > MaxShownSide)
+        picture->size *= float(MaxShownSide) / float(std::max(file->w, file->h));
     for (int i = 0; i < file->count; ++i) {
         const int milliseconds = file->delays[i] >= 20 ? file->delays[i] : 100;
-        picture->frames.push_back({ToBitmap(file->frames[i]), float(milliseconds) / 1000});
+        picture->frames.push_back({ToBitmap(file->frames[i], MaxShownSide), float(milliseconds) / 1000});
         if (picture->frames.back().bitmap.pixels.empty()) return {};
     }
     return Sprite(picture);
