@@ -27,19 +27,29 @@ Stream StreamOf(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
-// The same picture with neither side longer than maxSide, or the picture itself when it is not.
-Surface Shrunk(Surface rgba, int maxSide) {
-    const int longer = rgba ? std::max(rgba->w, rgba->h) : 0;
-    if (longer <= maxSide) return rgba;
+// The picture with neither side longer than maxSide, in RGBA. One in that format already is not copied first.
+Surface Shrunk(SDL_Surface* source, int maxSide) {
+    Surface converted;
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return nullptr;
+        source = converted.get();
+    }
+    const int longer = std::max(source->w, source->h);
     const auto side = [&](int length) { return std::max(1, int(std::int64_t(length) * maxSide / longer)); };
-    Surface small(SDL_CreateRGBSurfaceWithFormat(0, side(rgba->w), side(rgba->h), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!small || SDL_SoftStretchLinear(rgba.get(), nullptr, small.get(), nullptr) != 0) return nullptr;
+    Surface small(SDL_CreateRGBSurfaceWithFormat(0, side(source->w), side(source->h), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!small || SDL_SoftStretchLinear(source, nullptr, small.get(), nullptr) != 0) return nullptr;
     return small;
 }
 
 Bitmap ToBitmap(SDL_Surface* source, int maxSide = std::numeric_limits<int>::max()) {
-    const Surface rgba =
-        Shrunk(Surface(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr), maxSide);
+    if (!source) return {};
+    Surface small;
+    if (std::max(source->w, source->h) > maxSide) {
+        small = Shrunk(source, maxSide);
+        source = small.get();
+    }
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return {};
     Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w) * rgba->h * 4)};
     const auto* in = static_cast<const std::uint8_t*>(rgba->pixels);
