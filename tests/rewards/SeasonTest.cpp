@@ -95,18 +95,21 @@ TEST_F(Raffle, TicketsStayPendingUntilAReportGetsThrough) {
     EXPECT_EQ(OfferwallController::Instance->GetRewardedCoins(), 6);
 }
 
-// 150,000 tickets in a reply of 7 MB once made as many rows.
+// 150,000 tickets in a reply of 7 MB once made as many rows. Such a reply is now too large to be read at all;
+// 60,000 make a reply of 3 MB.
 TEST_F(Raffle, AnOversizedTicketListIsCutToWhatASeasonCanHold) {
     Open(GameScreen::SeasonChallenge);
     Wait(1);
-    std::vector<std::string> tickets(150'000, R"({"currency": "coins", "value": 1, "isOpened": false})");
-    const std::string data = R"({"redeem": true, "rewards": [)" + Join(tickets, ",") + "]}";
-    const std::int64_t before = HeldBytes();
-    Season::ReceiveRaffleTickets({.JsonData = Json::Parse(data)});
-    Wait(1);
-    EXPECT_TRUE(Sees("0/5"));
-    EXPECT_EQ(Season::GetRaffleTicketList().size(), Season::MaxRaffleTickets);
-    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
+    for (const int count : {60'000, 150'000}) {
+        std::vector<std::string> tickets(count, R"({"currency": "coins", "value": 1, "isOpened": false})");
+        const std::string data = R"({"redeem": true, "rewards": [)" + Join(tickets, ",") + "]}";
+        const std::int64_t before = HeldBytes();
+        Season::ReceiveRaffleTickets({.JsonData = Json::Parse(data)});
+        Wait(1);
+        EXPECT_TRUE(Sees("0/5")) << count;
+        EXPECT_EQ(Season::GetRaffleTicketList().size(), Season::MaxRaffleTickets) << count;
+        EXPECT_LT(HeldBytes() - before, 100 * Megabytes) << count;
+    }
 }
 
 TEST_F(Raffle, OnlyAParticipantWithUnopenedTicketsIsReminded) {

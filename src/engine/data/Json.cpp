@@ -76,7 +76,9 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
 private:
-    static constexpr std::size_t MaxDepth = 200, MaxValues = 1'000'000;
+    // A value takes about a hundred bytes here, so a reply of empty lists within the HTTP size limit would take
+    // hundreds of megabytes before it was refused. No document of ours comes near this many values.
+    static constexpr std::size_t MaxDepth = 200, MaxValues = 300'000;
 
     bool Put(Json value) {
         if (open.empty())

@@ -286,19 +286,21 @@ TEST_F(FeedTest, FollowUpCallsCannotGrowALinkOrGoOnWithoutEnd) {
     EXPECT_EQ(backEnd.Requests(LazyCall).size(), 30u);
 }
 
-// Each feed once kept a full copy of such a list.
-TEST_F(FeedTest, AMillionEmptyEntriesCostEachFeedLittle) {
+// Each feed once kept a full copy of such a list. A list of a million is not even read to its end.
+TEST_F(FeedTest, ListsOfEmptyEntriesCostEachFeedLittle) {
     StartPastTutorial();
-    const std::string empty = "[" + Join(std::vector<std::string>(999'000, "{}"), ",") + "]";
-    for (const char* feed : {FyberFeed, MiyukiFeed, AdscendFeed})
-        backEnd.AnswerWith(feed, 200, R"({"offers": )" + empty + "}");
-    backEnd.AnswerWith(InstalFeed, 200, R"({"results": )" + empty + "}");
-    backEnd.AnswerWith(AnnecyFeed, 200, R"({"data": {"offers": )" + empty + "}}");
-    backEnd.AnswerWith(WebGamesFeed, 200, empty);
-    const std::int64_t before = HeldBytes();
-    ReloadAll();
-    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
-    EXPECT_LE(SoftGamesAPI::offers->size(), MaxOffersPerFeed);
+    for (const int entries : {250'000, 999'000}) {
+        const std::string empty = "[" + Join(std::vector<std::string>(entries, "{}"), ",") + "]";
+        for (const char* feed : {FyberFeed, MiyukiFeed, AdscendFeed})
+            backEnd.AnswerWith(feed, 200, R"({"offers": )" + empty + "}");
+        backEnd.AnswerWith(InstalFeed, 200, R"({"results": )" + empty + "}");
+        backEnd.AnswerWith(AnnecyFeed, 200, R"({"data": {"offers": )" + empty + "}}");
+        backEnd.AnswerWith(WebGamesFeed, 200, empty);
+        const std::int64_t before = HeldBytes();
+        ReloadAll();
+        EXPECT_LT(HeldBytes() - before, 100 * Megabytes) << entries;
+        EXPECT_LE(SoftGamesAPI::offers->size(), MaxOffersPerFeed) << entries;
+    }
 }
 
 TEST_F(FeedTest, ABadReplyChangesNothing) {
