@@ -53,10 +53,11 @@ void UITutorialDynamicOverlayDialog::HandleOnCurrentTutorialStepChanged(int step
 
 void UITutorialDynamicOverlayDialog::HandleOnGameMineTutorialStateChanged(bool isActive) {
     isGambleExplanationDue = isActive;
-    if (isActive)
-        ShowGambleExplanation();
-    else
+    // The explanation is about the map; over another screen it would block that screen, so it waits for the map.
+    if (!isActive)
         tutorialDynamicOverlayObjects->SetActive(false);
+    else if (UIController::Instance->CurrentGameScreen() == GameScreen::MainScreen)
+        ShowGambleExplanation();
 }
 
 void UITutorialDynamicOverlayDialog::ShowGambleExplanation() {

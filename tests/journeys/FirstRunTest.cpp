@@ -144,6 +144,23 @@ TEST_F(FirstRunTest, ATaskStartedAtTheBestOffersCountsAsProceeded) {
     PlayToEnd();
 }
 
+// The gamble mine's explanation is about the map, so it waits there while the offers are open.
+TEST_F(FirstRunTest, TheGameOffersThatStepThirteenPointsAtCanBeUsed) {
+    Begin();
+    PlayTo(13);
+    Tap("UIOfferEntry.ActionStartOffer:FyberGames");
+    WaitForScreen(GameScreen::UniversalOfferwall);
+    EXPECT_EQ(Step(), 14);
+    EXPECT_FALSE(Sees(Localization::Get("Overlay.Title.TutorialGameMine")));
+    ForgetHistory();
+    Tap("UIAppOfferEntry.ActionStartOffer:0");
+    EXPECT_FALSE(Calls("Device", "OpenUrl").empty());
+    Tap("UIUniversalOfferwall.ActionOnBackButtonTapped");
+    PlayUntil([&] { return Screen() == GameScreen::MainScreen; });
+    EXPECT_TRUE(Sees(Localization::Get("Overlay.Title.TutorialGameMine")));
+    PlayToEnd();
+}
+
 TEST_F(FirstRunTest, TheGambleMinesExplanationGivesWayToAReward) {
     Begin();
     PlayTo(13);
