@@ -34,6 +34,22 @@ TEST_P(Pushes, OneThatStartsTheGameIsActedOnOnceTheStartIsOverAndNeverAgain) {
                 ElementsAre(Field(&sandbox::ReceivedRequest::body, "push_id=gift-1")));
 }
 
+TEST_P(Pushes, TheScreenOfOneThatStartsTheGameWaitsUntilThePolicyIsAgreed) {
+    Json preset = PastTutorial();
+    preset.Set("AgreedPrivacyPolicyVersion", 0);
+    Launch(preset);
+    Open(R"({"GiftCoins":"gift-3","OpenGameScreen":"Shop"})");
+    WaitUntilStarted();
+    Wait(1.1);
+    WaitForReplies();
+    EXPECT_EQ(Screen(), GameScreen::PrivacyPolicy);
+    EXPECT_THAT(backEnd.Requests("pushes/rewards"), SizeIs(1));
+
+    Tap("UIPrivacyPolicy.ActionAccept");
+    Wait(0.5);
+    EXPECT_EQ(Screen(), GameScreen::Shop);
+}
+
 TEST_P(Pushes, ARewardOpenedOnTheMainScreenIsFetchedAtOnce) {
     StartPastTutorial();
     backEnd.ClearRequests();

@@ -105,6 +105,11 @@ TEST_F(FirstRunTest, PushesNeitherSkipAStepNorStrandOne) {
     };
     Begin();
     game->Push(Json::Object({{"OpenGameScreen", "PayOut"}}));
+    Wait(0.5);
+    EXPECT_EQ(Screen(), GameScreen::PrivacyPolicy);
+    Tap("UIPrivacyPolicy.ActionAccept");
+    Wait(0.5);
+    EXPECT_EQ(Screen(), GameScreen::PayOut);
     EXPECT_TRUE(CanTap(StepDialog));
     PlayTo(4);
     visit("PayOut", "UIPayout.ActionClose");

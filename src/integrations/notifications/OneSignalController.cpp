@@ -46,6 +46,7 @@ void OneSignalController::HandleRewardedPushResponse() {
 
 void OneSignalController::OnEnable() {
     ListenWhileEnabled(AppStartController::OnAppStartFinished, &OneSignalController::HandleOnAppStartFinished);
+    ListenWhileEnabled(UIController::OnPostGameScreenChanged, &OneSignalController::HandleOnPostGameScreenChanged);
 }
 
 void OneSignalController::OnStart() {
@@ -67,7 +68,7 @@ void OneSignalController::HandleOnAppStartFinished() {
     }
 
     isAppStartFinished = true;
-    OpenScreen(std::exchange(gameScreenToOpen, {}));
+    OpenWaitingScreen();
     Log::Info("OneSignalController.HandleOnAppStartFinished() | StartPushRewardPayout...");
     StartPushRewardPayout();
 }
@@ -97,9 +98,7 @@ void OneSignalController::HandleNotificationOpened(const Json& additionalData) {
         }
         StartPushRewardPayout();
     }
-    if (ReadJson(additionalData["OpenGameScreen"], gameScreenToOpen) && isAppStartFinished) {
-        OpenScreen(std::exchange(gameScreenToOpen, {}));
-    }
+    if (ReadJson(additionalData["OpenGameScreen"], gameScreenToOpen)) OpenWaitingScreen();
 }
 
 void OneSignalController::StartPushRewardPayout() {
@@ -118,6 +117,18 @@ Routine OneSignalController::RewardedPushOpenedServerCallback(std::string pushId
     // Another push may have been opened during the wait.
     if (openedRewardedPushId == pushId) openedRewardedPushId.clear();
     StartPushRewardPayout();
+}
+
+// Nobody plays before agreeing to the privacy policy, so a push's screen waits behind it.
+void OneSignalController::OpenWaitingScreen() {
+    if (!isAppStartFinished || gameScreenToOpen.empty() || AppStartController::NeedToAgreeToPrivacyPolicy()) return;
+    OpenScreen(std::exchange(gameScreenToOpen, {}));
+}
+
+void OneSignalController::HandleOnPostGameScreenChanged(GameScreen gameScreen) {
+    // Once the policy is agreed, the map's own opening is left to finish first.
+    if (gameScreen != GameScreen::PrivacyPolicy && !gameScreenToOpen.empty())
+        Invoke(&OneSignalController::OpenWaitingScreen, 0);
 }
 
 void OneSignalController::OpenScreen(const std::string& name) {
