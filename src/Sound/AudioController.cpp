@@ -4,6 +4,7 @@
 #include "core/DebugController.h"
 #include "core/GameState.h"
 #include "core/Helpers.h"
+#include "core/SaveController.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/UIController.h"
 
@@ -29,13 +30,16 @@ void AudioController::OnStart() {
 }
 
 void AudioController::OnApplicationPause(bool paused) {
+    // Until the save has said whether the player muted, nothing may start to play; the theme starts after the load.
+    const auto* save = SaveController::Instance;
+    const bool mayStart = !save || save->SavegameLoaded();
     for (AudioSource* source : {musicMainAudioSource, soundEffectAudioSource, uiEffectAudioSource}) {
         if (!source) continue;
         if (paused) {
             if (source->IsPlaying()) source->Pause();
         } else {
             source->UnPause();
-            if (!source->IsPlaying()) source->Play();
+            if (!source->IsPlaying() && mayStart) source->Play();
         }
     }
 }

@@ -74,6 +74,10 @@ TEST_F(Sound, AMutedPlayerHearsNothingWhileTheGameStarts) {
     Launch();
     game->SetOnline(false);
     EXPECT_LT(Hear(2), Silent);
+    // Away and back while the start still waits for a network.
+    game->Pause();
+    game->Resume();
+    EXPECT_LT(Hear(2), Silent);
     game->SetOnline(true);
     WaitUntil([] { return SaveController::Instance->SavegameLoaded(); });
     EXPECT_LT(Hear(2), Silent);
