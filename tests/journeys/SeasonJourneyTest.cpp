@@ -1,6 +1,9 @@
+#include "engine/ui/Text.h"
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
+#include "rewards/season/UIWeeklyRaffle.h"
 #include "support/RewardsTest.h"
+#include "ui/UIController.h"
 
 using namespace Tallowfen;
 using Season = Corvask::SeasonChallengeController;
@@ -13,6 +16,9 @@ constexpr auto Back = "UIWeeklyRaffle.ActionBack";
 
 class SeasonJourney : public RewardsTest {
 protected:
+    static UI::UIWeeklyRaffle& RaffleScreen() {
+        return *UI::UIController::Instance->panelSeasonChallenge->GetInChildren<UI::UIWeeklyRaffle>();
+    }
     void Join() {
         EXPECT_FALSE(CanTap("UIWeeklyRaffle.ActionJoinChallenge"));
         Tap("Toggle:AgreeToCop");
@@ -56,8 +62,13 @@ TEST_F(SeasonJourney, RunsFromTheAnnouncerToTheNextSeason) {
         Wait(1.6);
         Tap("UIRaffleWinnerAnimation.ActionClose");
     }
+    // The status page follows the count that the report's reply brings.
+    backEnd.Tamper("lottery", [](std::string body) { return Replace(body, R"("ticket":30)", R"("ticket":29)"); });
     Tap(Back);
     WaitForReplies();
+    backEnd.ClearFaults();
+    EXPECT_EQ(Tickets::GetTickets(), 29);
+    EXPECT_EQ(RaffleScreen().textTicketCout->GetText(), "29");
     EXPECT_EQ(Season::GoldenTickets(), 5);
     Tap(Back);
     WaitForScreen(GameScreen::OfferReward);

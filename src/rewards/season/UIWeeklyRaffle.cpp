@@ -24,6 +24,8 @@ void UIWeeklyRaffle::OnEnable() {
     ListenWhileEnabled(TimeController::OnTickAction, &UIWeeklyRaffle::UpdateTimer);
     ListenWhileEnabled(Season::OnTicketsToOpenReceived, &UIWeeklyRaffle::HandleOnTicketsToOpenReceived);
     ListenWhileEnabled(UIRaffleTicket::OnRaffleTicketFlipped, &UIWeeklyRaffle::HandleOnRaffleTicketFlipped);
+    // The reply to the opened tickets comes after the status page is back.
+    ListenWhileEnabled(Tickets::OnTicketsChanged, &UIWeeklyRaffle::HandleOnTicketsChanged);
     Init();
 }
 

@@ -62,6 +62,7 @@ private:
     void UpdateRaffleTicketCounter();
     void HandleOnTicketsToOpenReceived() { SetPage(Page::Page4_Tickets); }
     void HandleOnRaffleTicketFlipped(const RaffleTicket& ticket);
+    void HandleOnTicketsChanged(int /*tickets*/, int /*delta*/, bool /*increase*/) { UpdateCounter(); }
     void SetWinnerOverlay(bool active);
 
     Page currentPage = Page::Page1_Join;
