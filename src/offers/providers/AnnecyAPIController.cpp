@@ -142,6 +142,7 @@ void AnnecyAPIController::GetNextAppOfTheDay() {
     if (!AppOfTheDayAvailable) return;
     Data = appOfTheDayOffers.back();
     appOfTheDayOffers.pop_back();
+    Data->RewardType = AppOfTheDayData::CoinReward;
 }
 
 }

@@ -226,6 +226,10 @@ TEST_F(FeedTest, SkippingTheAppOfTheDayGoesThroughTheFourProvidersAndThenReloads
     }
     // The skip that leaves one provider also moves the next one on, past the app it began with.
     EXPECT_THAT(shown, ElementsAre("F1", "F2", "M2", "D2", "A2", "A1", "F1"));
+    // Chosen, an app without a reward of its own still pays in coins.
+    for (const OfferProviderClient* client : std::initializer_list<OfferProviderClient*>{
+             &Fyber(), &Annecy(), MiyukiAPIController::Instance, AdscendAPIController::Instance})
+        EXPECT_EQ(client->Data->RewardType, Corvask::AppOfTheDayData::CoinReward) << client->Data->Title;
 }
 
 TEST_F(FeedTest, ALazyOfferStaysHiddenUntilItsCallCompletesIt) {
