@@ -68,7 +68,7 @@ TEST_P(DisplayAds, WithoutAnAdThePanelShowsTheAppOfTheDayOrNothing) {
     Open(GameScreen::Quiz);
     Open(GameScreen::Quiz);
     EXPECT_TRUE(Sees(feed.Data->Title));
-    EXPECT_TRUE(Sees(fmt::format("+{} Coins", feed.Data->RewardValue)));
+    EXPECT_TRUE(Sees(fmt::format("+{} coins", feed.Data->RewardValue)));
     Tap("UIFacebookNativeAd.ActionOpenOffer");
     EXPECT_THAT(Args("Device", "OpenUrl", "url"), ElementsAre(feed.Data->URL));
 

@@ -1,3 +1,4 @@
+#include "core/Balancing.h"
 #include "engine/ui/Text.h"
 #include "rewards/quiz/QuizController.h"
 #include "rewards/quiz/UIQuiz.h"
@@ -27,6 +28,9 @@ TEST_F(QuizJourney, FailedRestartedFinishedPaidAndLockedUntilMidnight) {
     Tap("UIMainscreen.ActionOpenOfferwall");
     DragTo(QuizRow);
     Tap(QuizRow);
+    // The prize reads as it does on the reward screen.
+    const std::string prize = fmt::format("{} coins", Balancing::Instance->QuizRewardCoins);
+    EXPECT_TRUE(Sees(prize));
     Tap("UIQuiz.ActionOnStartQuiz");
     Answer(true);
     Tap("UIQuiz.ActionOnNextQuestion");
@@ -45,6 +49,7 @@ TEST_F(QuizJourney, FailedRestartedFinishedPaidAndLockedUntilMidnight) {
     WaitForReplies();
     Tap("UIOfferwallVerification.ActionExit");
     WaitForScreen(GameScreen::OfferReward);
+    EXPECT_TRUE(Sees(prize));
     Tap("UIOfferReward.ActionClose");
     Wait(5);
     ExpectEverywhere({70, 0});
