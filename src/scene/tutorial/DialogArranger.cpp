@@ -24,11 +24,22 @@ float DialogArranger::ForemanHeight() const {
     return foreman.IsActive() ? foreman.Size().y * foreman.scale.y - ForemanOverlap : 0;
 }
 
+float DialogArranger::Floor() const {
+    const UIController& ui = *UIController::Instance;
+    const float bottom = -Canvas::Size().y / 2;
+    if (ui.CurrentGameScreen() != GameScreen::MainScreen) return bottom;
+    // Over the map the button bar stays in view, and a low screen has no room below the dialog for it.
+    const Node* bar = ui.panelMainscreen->Find("ButtonBar");
+    if (!bar || !bar->IsShown()) return bottom;
+    const Vec3 top = bar->TransformPoint({0, bar->LocalRect().max.y, 0});
+    return std::max(bottom, GetNode().Parent()->InverseTransformPoint(top).y);
+}
+
 void DialogArranger::LateUpdate() {
     const float half = Canvas::Size().y / 2;
     Node& box = dialog.content->Scaled(1);
-    // It hangs from the style's offset, as far as the screen reaches.
-    box.At(0, std::max(0.0f, box.Size().y + Margin - half - GetNode().position.y) - box.Size().y / 2);
+    // It hangs from the style's offset, as far down as the screen, or the map's button bar, lets it.
+    box.At(0, std::max(0.0f, box.Size().y + Margin + Floor() - GetNode().position.y) - box.Size().y / 2);
     dialog.minerForemanImage->SetEnabled(true);
 
     const UIController& ui = *UIController::Instance;

@@ -16,6 +16,8 @@ public:
 
 private:
     void LateUpdate() override;
+    // The lowest edge that the box may reach, in its holder's space.
+    float Floor() const;
     void StandBeside(float gapTop, float gapBottom);
     float ForemanHeight() const;
 
