@@ -30,6 +30,8 @@ void ArrangePanels(UIController& ui) {
              &ui.panelOfferwallOverlay,
              &ui.panelSplitOverlay,
              &ui.overlayShowOnlyButtonBar,
+             // Its tips are about the map, so a dialog that opens over the map covers them.
+             &ui.tutorialToolTippObjects,
 
              &ui.panelWheelOfFortune,
              &ui.panelWheelOfFortuneExit,
@@ -55,7 +57,6 @@ void ArrangePanels(UIController& ui) {
              &ui.panelGambleQuit,
              &ui.panelIabResult,
 
-             &ui.tutorialToolTippObjects,
              &ui.tutorialOverlayObjects,
              &ui.tutorialDynamicOverlayObjects,
 
