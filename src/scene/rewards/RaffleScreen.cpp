@@ -149,6 +149,8 @@ Node& BuildRaffleScreen(Node& canvas) {
     auto screen = Page(canvas, {.title = "SeasonChallenge.Title"});
     auto& raffle = screen.root.Add<UIWeeklyRaffle>();
     raffle.imageCoinsBottomBackground = &AddCoinHeaps(screen.root);
+    // The tickets' numbers scroll through the lower corners, so on their page, too, the heaps lie beneath the list.
+    raffle.imageCoinsBottomOverlapping = &AddCoinHeaps(screen.root);
 
     // The back button moves among the pages, so they share the header's parent.
     Node& area = *screen.header.Parent();
@@ -170,7 +172,6 @@ Node& BuildRaffleScreen(Node& canvas) {
     raffle.buttonBack = &IconButton(area, "back", BIND(raffle, UIWeeklyRaffle::ActionBack), Tone::Close).root;
     raffle.buttonBack->Anchored(Anchor::TopLeft).At(12, -8);
 
-    raffle.imageCoinsBottomOverlapping = &AddCoinHeaps(screen.root);
     raffle.winnerOverlay = &BuildWinnerOverlay(screen.root, raffle);
     return screen.root;
 }
