@@ -1,6 +1,9 @@
 #include "support/FirstRunTest.h"
 
 #include "core/AppStartController.h"
+#include "engine/ui/Canvas.h"
+#include "tutorial/UITutorialDynamicOverlayDialog.h"
+#include "ui/UIController.h"
 
 using namespace Tallowfen;
 
@@ -123,6 +126,19 @@ TEST_F(FirstRunTest, PushesNeitherSkipAStepNorStrandOne) {
     PlayToEnd();
 }
 
+TEST_F(FirstRunTest, TheTipAboutThePayoutStaysBeneathADialogOpenedAtOnce) {
+    const std::string tip = "UITutorialToolTippDialog.ActionOnToolTippTapped";
+    Begin();
+    PlayTo(8);
+    Tap("UIMainscreen.ActionOpenDailyReward");
+    Wait(1);
+    EXPECT_FALSE(CanTap(tip));
+    Tap("UIDailyReward.ActionClose");
+    Wait(1);
+    EXPECT_TRUE(CanTap(tip));
+    PlayToEnd();
+}
+
 TEST_F(FirstRunTest, OnlyTheMarkedMineAndButtonsReact) {
     Begin();
     PlayTo(4);
@@ -180,6 +196,20 @@ TEST_F(FirstRunTest, TheGambleMinesExplanationGivesWayToAReward) {
     WaitForScreen(GameScreen::MainScreen);
     EXPECT_TRUE(Sees(Localization::Get("Overlay.Title.TutorialGameMine")));
     PlayToEnd();
+}
+
+TEST_F(FirstRunTest, OnALowScreenTheLastBoxesLeaveTheButtonBarFree) {
+    options.screenSize = {768, 1024};
+    const auto boxStaysAboveTheBar = [&](const std::string& title) {
+        PlayUntil([&] { return Sees(title); });
+        Canvas::ForceUpdate();
+        const Node& bar = *Ui().panelMainscreen->Find("ButtonBar");
+        const Node& box = *UI::UITutorialDynamicOverlayDialog::Instance->content;
+        EXPECT_GE(Canvas::Instance->Bounds(box).min.y, Canvas::Instance->Bounds(bar).max.y) << title;
+    };
+    Begin();
+    boxStaysAboveTheBar(Localization::Get("Overlay.Title.TutorialGameMine"));
+    boxStaysAboveTheBar(Localization::Get("Overlay.Title.TutorialDone"));
 }
 
 TEST_F(FirstRunTest, APlayerWhoCannotPayForTheGambleMineIsLetGo) {
