@@ -8,12 +8,14 @@
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "mining/economy/Coins.h"
+#include "mining/economy/Gold.h"
 #include "offers/IsAndroid.h"
 #include "offers/TransactionEffects.h"
 #include "offers/ads/FyberController.h"
 #include "offers/providers/SuperRewards.h"
 #include "offers/tasks/PreOfferwallController.h"
 #include "rewards/StoredTime.h"
+#include "rewards/wheel/UIWheelOfFortune.h"
 #include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -139,10 +141,15 @@ void OfferwallController::SetCoinsFromServer(int coins) {
     Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, toCollect)));
 }
 
+void OfferwallController::SetGoldFromServer(int gold) {
+    Gold::SetGoldFromServer(std::max(0, SaturatingSubtract(gold, Corvask::UI::UIWheelOfFortune::GoldOnItsWay())));
+}
+
 int OfferwallController::GetCoinsToCollect() const {
     const int localPayouts =
         PreOfferwallController::Instance ? PreOfferwallController::Instance->GetPendingPayoutCoins() : 0;
-    return SaturatingAdd(std::max(currentCoinReward, 0), localPayouts);
+    return SaturatingAdd(SaturatingAdd(std::max(currentCoinReward, 0), localPayouts),
+                         Corvask::UI::UIWheelOfFortune::CoinsOnItsWay());
 }
 
 void OfferwallController::GiveUserRewardedCoins() {

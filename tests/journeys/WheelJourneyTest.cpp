@@ -135,4 +135,50 @@ TEST_F(WheelJourney, ShortListsOfSlotsAndPricesOfferOnlyWhatIsThere) {
     ExpectEverywhere({54, 0});
 }
 
+// A push can take the player off the wheel before its prize is added. The device then no longer waits to add it.
+TEST_F(WheelJourney, APrizeCutOffByAPushComesWithTheNextBalance) {
+    backEnd.OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": 1, "rewardValue": 7}]})");
+    StartWith({50, 0});
+    Tap(WheelButton);
+    Tap(FreeSpin);
+    WaitForReplies();
+    game->Push(Json::Object({{"OpenGameScreen", "Shop"}}));
+    WaitForScreen(GameScreen::Shop);
+    EXPECT_EQ(OnDevice().coins, 50);
+
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitForReplies();
+    EXPECT_EQ(OnDevice().coins, 57);
+}
+
+// The back end books the prize at the spin, and the device adds it once it has been shown. An offer check that lands in
+// between, here the one that follows a video, must leave the prize to the device, or it would count twice.
+class WheelPrizeJourney : public WheelJourney, public testing::WithParamInterface<RewardType> {};
+
+TEST_P(WheelPrizeJourney, ABalanceThatComesWhileThePrizeIsShownHoldsItOnce) {
+    const bool isCoins = GetParam() == RewardType::Coins;
+    backEnd.OverrideConfiguration(
+        fmt::format(R"({{"WheelOfFortuneVisualRewards": [{{"rewardType": {}, "rewardValue": 7}}]}})",
+                    static_cast<int>(GetParam())));
+    StartWith({50, 3});
+    // Past the shortest time between two offer checks.
+    Wait(30);
+    Tap("UIMainscreen.ActionOpenRecruitScreen");
+    Tap("UIRecruitMiner.AddMiner");
+    Tap("StandIn.Close");
+    Tap(WheelButton);
+    const auto checks = backEnd.Requests("offer/list").size();
+    Tap(FreeSpin);
+    WaitUntil([&] { return backEnd.Requests("offer/list").size() > checks; }, 3);
+    WaitForReplies();
+    ASSERT_TRUE(Wheel().IsSpinning());
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{50, 3})) << "while the prize is shown";
+
+    FinishSpin();
+    ExpectEverywhere(isCoins ? sandbox::Balances{57, 3} : sandbox::Balances{50, 10});
+}
+
+INSTANTIATE_TEST_SUITE_P(CoinsAndGold, WheelPrizeJourney, testing::Values(RewardType::Coins, RewardType::Gold),
+                         [](const auto& prize) { return NameOf(prize.param); });
+
 }

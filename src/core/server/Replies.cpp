@@ -10,7 +10,6 @@
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/notifications/OneSignalController.h"
-#include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
 #include "offers/OfferwallController.h"
@@ -52,7 +51,7 @@ struct Reply {
         if (const auto coins = BackEndCoins()) OfferwallController::SetCoinsFromServer(*coins);
     }
     void AdoptGold() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) Gold::SetGoldFromServer(User().Gold);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) OfferwallController::SetGoldFromServer(User().Gold);
     }
 };
 
@@ -197,7 +196,7 @@ void HandleEarnGoldEnd(const Reply& reply) {
 // Miners are only ever added: the back end may not have heard of the newest one yet.
 void AdoptBalancesAndMiners(const Json& standing) {
     if (!IsGarbled(standing["coins"])) OfferwallController::SetCoinsFromServer(standing.Int("coins"));
-    if (!IsGarbled(standing["gold"])) Gold::SetGoldFromServer(standing.Int("gold"));
+    if (!IsGarbled(standing["gold"])) OfferwallController::SetGoldFromServer(standing.Int("gold"));
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);
 }

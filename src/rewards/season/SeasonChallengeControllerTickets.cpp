@@ -4,7 +4,6 @@
 #include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseData.h"
-#include "mining/economy/Gold.h"
 #include "offers/FinishedOfferData.h"
 #include "offers/OfferwallController.h"
 #include "rewards/season/RaffleTicket.h"
@@ -97,7 +96,7 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     if (prize > 0)
         intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
     if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) OfferwallController::SetCoinsFromServer(coins);
-    if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) Gold::SetGoldFromServer(gold);
+    if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) OfferwallController::SetGoldFromServer(gold);
     if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
     SetGoldenTicketsFromServer(data.Int("golden_ticket"));
     SetPendingOpenTicketsDoneAfterServerReponse();

@@ -122,6 +122,15 @@ void UIWheelOfFortune::OnDisable() {
     CancelInvoke();
     turn.Kill();
     isAwaitingResult = false;
+    prizeOnItsWay->reset();
+}
+
+int UIWheelOfFortune::CoinsOnItsWay() {
+    return *prizeOnItsWay && IsCoins(**prizeOnItsWay) ? (*prizeOnItsWay)->RewardValue() : 0;
+}
+
+int UIWheelOfFortune::GoldOnItsWay() {
+    return *prizeOnItsWay && !IsCoins(**prizeOnItsWay) ? (*prizeOnItsWay)->RewardValue() : 0;
 }
 
 const Sprite& UIWheelOfFortune::SpriteOf(const Reward& reward) const {
@@ -229,6 +238,7 @@ bool UIWheelOfFortune::ExecuteSpin(const std::optional<Reward>& reward) {
     const auto slot = reward ? FindSlot(*reward) : std::nullopt;
     if (slot) {
         spinReward = *reward;
+        *prizeOnItsWay = spinReward;
         SpinForRewardSlot(*slot);
     }
     OnWheelOfFortuneSpinned.Raise(currentWheelSpinType);
@@ -320,6 +330,7 @@ Routine UIWheelOfFortune::PlayRewardSequence(Reward reward) {
     label.SetActive(false);
     co_await Wait(1);
 
+    prizeOnItsWay->reset();
     Credit(reward);
     PlayChink(reward);
     co_await Wait(1);
