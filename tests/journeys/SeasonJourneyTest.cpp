@@ -53,15 +53,7 @@ TEST_F(SeasonJourney, RunsFromTheAnnouncerToTheNextSeason) {
     Tap(SeasonButton);
     Tap("UIWeeklyRaffle.ActionShowTickets");
     WaitForReplies();
-    for (int ticket = 0; ticket < 30; ++ticket) {
-        const std::string card = fmt::format("UIRaffleTicket.ActionOpenTicket:{}", ticket);
-        DragTo(card);
-        Tap(card);
-        Wait(1.7);
-        if (!Sees("Jackpot!")) continue;
-        Wait(1.6);
-        Tap("UIRaffleWinnerAnimation.ActionClose");
-    }
+    OpenRaffleTickets(30);
     // The status page follows the count that the report's reply brings.
     backEnd.Tamper("lottery", [](std::string body) { return Replace(body, R"("ticket":30)", R"("ticket":29)"); });
     Tap(Back);

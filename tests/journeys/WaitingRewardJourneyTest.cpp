@@ -82,15 +82,7 @@ TEST_F(WaitingRewardJourney, ARafflePrizeLeftOnTheRewardScreen) {
     Tap("UISeasonChallengeButton.ActionOpenSeasonChallenge");
     Tap("UIWeeklyRaffle.ActionShowTickets");
     WaitForReplies();
-    for (int ticket = 0; ticket < 30; ++ticket) {
-        const std::string card = fmt::format("UIRaffleTicket.ActionOpenTicket:{}", ticket);
-        DragTo(card);
-        Tap(card);
-        Wait(1.7);
-        if (!Sees("Jackpot!")) continue;
-        Wait(1.6);
-        Tap("UIRaffleWinnerAnimation.ActionClose");
-    }
+    OpenRaffleTickets(30);
     Tap("UIWeeklyRaffle.ActionBack");
     WaitForReplies();
     const int prize = Intake().GetRewardedCoins("WeeklyRaffle");

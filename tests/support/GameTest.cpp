@@ -116,6 +116,18 @@ void GameTest::DragTo(const std::string& target) {
     if (!CanTap(target)) Fail("no drag leads to " + target);
 }
 
+void GameTest::OpenRaffleTickets(int count) {
+    for (int ticket = 0; ticket < count; ++ticket) {
+        const std::string card = fmt::format("UIRaffleTicket.ActionOpenTicket:{}", ticket);
+        DragTo(card);
+        Tap(card);
+        Wait(1.7);
+        if (!Sees("Jackpot!")) continue;
+        Wait(1.6);
+        Tap("UIRaffleWinnerAnimation.ActionClose");
+    }
+}
+
 void GameTest::Fill(const std::string& field, const std::string& text) {
     Tap(field);
     game->Type(text);

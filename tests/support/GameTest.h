@@ -45,6 +45,8 @@ protected:
     // Drags the list or the map until the target can be reached.
     void DragTo(const std::string& target);
     void Fill(const std::string& field, const std::string& text);
+    // Scratches the raffle's first tickets in turn, closing the winner's show of each jackpot.
+    void OpenRaffleTickets(int count);
 
     GameScreen Screen() const;
     bool CanTap(const std::string& target) const;
