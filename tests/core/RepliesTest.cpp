@@ -2,6 +2,7 @@
 #include "core/GameState.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseParser.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -39,8 +40,8 @@ class Replies : public GameTest {
 protected:
     void SetUp() override {
         StartPastTutorial();
-        Coins::SetCoinsFromServer(40);
-        Gold::SetGoldFromServer(25);
+        BalanceLedger::SetCoinsFromServer(40);
+        BalanceLedger::SetGoldFromServer(25);
     }
 
     static void Receive(RequestType type, const std::string& data, int code = 200) {

@@ -1,5 +1,6 @@
 #include "core/Balancing.h"
 #include "core/server/ServerResponseData.h"
+#include "mining/economy/BalanceLedger.h"
 #include "offers/OfferwallController.h"
 #include "rewards/season/RaffleTicket.h"
 #include "rewards/season/SeasonChallengeController.h"
@@ -27,7 +28,7 @@ TEST_F(Raffle, EveryMultipleOfFiveReachedOrPassedEarnsATicketUpToTheCap) {
     for (const auto& [gain, tickets] : {std::pair(4, 0), {3, 1}, {3, 2}, {11, 4}, {1000, 30}, {5, 30}}) {
         Gold::AddGold(gain);
         EXPECT_EQ(Tickets::GetTickets(), tickets) << gain;
-        Gold::SetGoldFromServer(500);
+        BalanceLedger::SetGoldFromServer(500);
     }
     EXPECT_EQ(Season::CollectedGoldCount(), 1021);
 

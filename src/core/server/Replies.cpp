@@ -10,6 +10,7 @@
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/notifications/OneSignalController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
 #include "offers/OfferwallController.h"
@@ -48,10 +49,10 @@ struct Reply {
         return User().Coins;
     }
     void AdoptCoins() const {
-        if (const auto coins = BackEndCoins()) OfferwallController::SetCoinsFromServer(*coins);
+        if (const auto coins = BackEndCoins()) BalanceLedger::SetCoinsFromServer(*coins);
     }
     void AdoptGold() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) OfferwallController::SetGoldFromServer(User().Gold);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) BalanceLedger::SetGoldFromServer(User().Gold);
     }
 };
 
@@ -195,8 +196,8 @@ void HandleEarnGoldEnd(const Reply& reply) {
 
 // Miners are only ever added: the back end may not have heard of the newest one yet.
 void AdoptBalancesAndMiners(const Json& standing) {
-    if (!IsGarbled(standing["coins"])) OfferwallController::SetCoinsFromServer(standing.Int("coins"));
-    if (!IsGarbled(standing["gold"])) OfferwallController::SetGoldFromServer(standing.Int("gold"));
+    if (!IsGarbled(standing["coins"])) BalanceLedger::SetCoinsFromServer(standing.Int("coins"));
+    if (!IsGarbled(standing["gold"])) BalanceLedger::SetGoldFromServer(standing.Int("gold"));
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);
 }
