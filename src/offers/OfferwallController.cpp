@@ -76,8 +76,9 @@ void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers,
         const int coinsBefore = Coins::GetCoins();
         if (debt < 0) ClearPendingReward();
         BalanceLedger::SetCoinsFromServer(*backEndCoins);
-        // A debt that emptied the purse is told as one taken from the device would be.
-        if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) Coins::HasEnoughCoins(-debt);
+        // A debt that emptied the purse is told as one taken from the device would be. The smallest debt has no
+        // positive counterpart in an int, so it is weighed in 64 bits.
+        if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) Coins::OnNotEnoughCoins.Raise();
     }
 
     if (currentCoinReward > 0) {
