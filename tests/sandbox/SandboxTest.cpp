@@ -143,7 +143,7 @@ TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
     EXPECT_EQ(Payout("type=Amazon&value=5")["error"], 801);
 
     server->SetBalances(player, {0, 2950});
-    EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["user"]["gold"], 2950);
+    EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["user"]["gold"], 3000) << "the reply holds the free gold";
     EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["error"], 821);
     EXPECT_EQ(Payout("type=Amazon&value=5")["success"], 0) << "kept in the safe";
     EXPECT_EQ(Payout("type=PayPal&value=11")["success"], 0) << "not on offer";
@@ -157,7 +157,11 @@ TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
 TEST_F(SandboxTest, SellsThreeSpinsASeries) {
     server->OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": "Gold", "rewardValue": 1}]})");
     server->SetBalances(player, {34, 0});
-    for (int spin = 0; spin < 4; ++spin) EXPECT_EQ(Data("GET", "/spin")["success"], true);
+    for (int spin = 0; spin < 4; ++spin) {
+        const json data = Data("GET", "/spin");
+        EXPECT_EQ(data["success"], true);
+        EXPECT_EQ(data["user"]["gold"], spin + 1) << "the reply holds the prize";
+    }
     EXPECT_EQ(Held(), (Balances{4, 4}));
     EXPECT_EQ(Data("GET", "/spin")["error"], 901);
     now += 300;
