@@ -42,7 +42,7 @@ std::string TakeLastVideoType() {
 
 void OfferwallController::OnCreate() {
     Listen(AppStartController::OnAppStartFinished, &OfferwallController::InitSuperRewards);
-    pendingOnItsWay = BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.coins = currentCoinReward}; });
+    pendingInLedger = BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.coins = currentCoinReward}; });
 }
 
 void OfferwallController::OnEnable() {

@@ -66,7 +66,7 @@ private:
     static void OnUserPointsChanged(int points);
 
     // The pending reward is booked at the back end already, so its balances leave it out until it is collected.
-    Subscription pendingOnItsWay;
+    Subscription pendingInLedger;
     std::unordered_set<FinishedOfferData> finishedOffers;
     // In the order in which the types first came.
     std::vector<PendingCoins> rewardDict;

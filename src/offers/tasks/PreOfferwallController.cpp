@@ -104,7 +104,7 @@ std::vector<PreOfferwallType> PreOfferwallController::GetAvailablePreOfferwallBe
 }
 
 void PreOfferwallController::OnCreate() {
-    payoutsOnTheirWay =
+    payoutsInLedger =
         BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.coins = GetPendingPayoutCoins()}; });
 }
 

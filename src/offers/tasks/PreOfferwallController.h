@@ -93,7 +93,7 @@ private:
     std::vector<LockedPreOfferwallTask> activePreOfferwallTaskLocks;
     std::vector<FinishedOfferData> pendingRewardPayouts;
     // The back end books a local payout when it is due, so its balances leave the payout out until the flush.
-    Subscription payoutsOnTheirWay;
+    Subscription payoutsInLedger;
     bool requestFinishedOffers = false;
     bool appFinishedLoading = false;
     std::string kazoolinkAndroidId = Settings::Get("KazoolinkAndroidId");
