@@ -111,7 +111,6 @@ TEST_F(Replies, ARunStartsOnlyWhenTheBackEndAgrees) {
 }
 
 TEST_F(Replies, AnAccountSwitchNeedsACredentialThatCanBeSentAndKeepsItOutOfTheLog) {
-    const Json before = Store::GetJson("state");
     const std::string unusable[] = {
         R"({"user_changed":1,"auth":"s3cret"})",
         R"({"user_changed":1,"user":{"id":9}})",
@@ -122,14 +121,15 @@ TEST_F(Replies, AnAccountSwitchNeedsACredentialThatCanBeSentAndKeepsItOutOfTheLo
         R"({"user_changed":1,"auth":"s3\u0000cret","user":{"id":9}})",
         R"({"user_changed":1,"auth":")" + std::string(1 << 20, 'a') + R"(","user":{"id":9}})",
     };
+    const std::string held = Server::HeldCredential();
     for (const std::string& data : unusable) {
         Receive(GoogleLogin, data);
-        EXPECT_EQ(GameState::Instance->UserIdFromServer, before.String("user_id_from_server")) << data.substr(0, 80);
-        EXPECT_EQ(GameState::Instance->Password(), before.String("password")) << data.substr(0, 80);
+        // Compared as a truth, so that a failure does not print a megabyte.
+        EXPECT_TRUE(Server::HeldCredential() == held) << data.substr(0, 80);
     }
     for (const char* id : {"0", "-5", "2147483648", "1099511627776"}) {
         Receive(GoogleLogin, fmt::format(R"({{"user_changed":1,"auth":"s3cret","user":{{"id":{}}}}})", id));
-        EXPECT_EQ(GameState::Instance->UserIdFromServer, before.String("user_id_from_server")) << id;
+        EXPECT_EQ(Server::HeldCredential(), held) << id;
     }
     Receive(GoogleLogin, R"({"user_changed":1,"auth":"s3cret","user":{"id":2147483647,"name":"Al"}})");
     EXPECT_EQ(Store::GetJson("state").String("user_id_from_server"), "2147483647");
