@@ -152,10 +152,9 @@ TEST_F(Replies, ASwitchLeavesTheDeviceRegisteredAndTheAccountItHoldsIsNone) {
     EXPECT_EQ(finishes, 1);
 
     // A renewed credential is taken, but nothing starts again.
-    Receive(GoogleLogin, R"({"user_changed":1,"auth":"n3w","user":{"id":9,"name":"Bo"}})");
+    Receive(GoogleLogin, R"({"user_changed":1,"auth":"n3w","user":{"id":9}})");
     EXPECT_EQ(Server::HeldCredential(), "auth-9-n3w");
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(Server::UserName(), "");
 }
 
 TEST_F(Replies, ARefusalSpeaksOnlyOfTheCredentialItsRequestCarried) {

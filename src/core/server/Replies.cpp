@@ -133,7 +133,7 @@ void HandleGoogleLogin(const Reply& reply) {
 
     // The handed-over credential is the account's from now on, also where the device held no account before: without
     // the registration it would never be sent, and every sign-in would be answered with the same switch.
-    if (isSwitch && !reply.User().Name.empty()) Server::SetUserName(reply.User().Name);
+    if (!reply.User().Name.empty()) Server::SetUserName(reply.User().Name);
     AdoptUserId(reply.User().Id);
     GameState::Instance->SetPassword(password);
     Server::SetIsRegisteredOnServer(true);
