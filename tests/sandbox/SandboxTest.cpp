@@ -136,6 +136,13 @@ TEST_F(SandboxTest, ASecondDeviceSigningInGetsTheFirstOnesAccount) {
     EXPECT_EQ(switched["user_changed"], 1);
     key = "auth-1-" + switched["auth"].get<std::string>();
     EXPECT_EQ(Data("POST", "//googles/logins", "player_email=a%40b.de")["user_changed"], 0);
+
+    // A device that holds no account is switched too, since the address tells whose it is.
+    key = "";
+    const json handedOver = Data("POST", "//googles/logins", "player_email=a%40b.de");
+    EXPECT_EQ(handedOver["user_changed"], 1);
+    EXPECT_EQ(handedOver["user"]["id"], 1);
+    EXPECT_EQ(Send("POST", "//googles/logins", "player_email=c%40d.de")->status, 403);
 }
 
 TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
