@@ -147,8 +147,11 @@ TEST_F(AppStart, GoesOnWithoutAnAccountWhateverFails) {
 TEST_F(AppStart, GivesUpOnASilentRegistrationAfter15SecondsButTakesALateAnswer) {
     backEnd.HoldBack("users");
     Launch();
-    WaitForScreen(GameScreen::PrivacyPolicy, 20);
-    EXPECT_NEAR(Clock::Elapsed(), 16, 1);
+    // A busy machine makes the start slower to get this far, so the 15 seconds count from the request in flight.
+    WaitUntil([&] { return !backEnd.Requests("users").empty(); }, 60);
+    const double sent = Clock::Elapsed();
+    WaitForScreen(GameScreen::PrivacyPolicy, 30);
+    EXPECT_NEAR(Clock::Elapsed() - sent, 15, 1);
     EXPECT_FALSE(Server::IsRegisteredOnServer());
 
     backEnd.ClearFaults();

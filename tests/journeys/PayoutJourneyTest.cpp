@@ -33,6 +33,9 @@ TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
     Tap("UIPayoutFeedback.ActionClose");
     EXPECT_EQ(backEnd.Requests("payouts").at(0).body, "email=nora%40example.com&type=Amazon&value=5&country_code=AT");
     EXPECT_TRUE(Sees("5€"));
+    // A game killed just after the request keeps it pending, as it keeps the gold it took.
+    KillAndRestart();
+    EXPECT_TRUE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
     ExpectEverywhere({20, 700});
 
     OpenPayouts();
@@ -46,6 +49,8 @@ TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
     Tap("UIPayoutSafeOffer.ActionRejectGoldSafeOffer");
     Tap("UIPayoutEntry.ActionDismissPendingPayoutOverlay:0");
     EXPECT_TRUE(CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
+    KillAndRestart();
+    EXPECT_FALSE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
 }
 
 TEST_F(PayoutJourney, ARefusalTakesNoGold) {

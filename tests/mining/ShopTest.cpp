@@ -37,6 +37,10 @@ TEST_F(ShopTest, ARowGrantsItsPack) {
     Tap("UIIabResult.ActionClose");
     EXPECT_TRUE(Sees("x500"));
 
+    // The pack and the mark of a paying player stay together, even through a kill.
+    KillAndRestart();
+    EXPECT_EQ(Pickaxe::TitanPickaxe(), 500);
+    EXPECT_TRUE(IABController::Instance->IsPayingUser());
     Restart();
     EXPECT_TRUE(IABController::Instance->IsPayingUser());
     IABController::Instance->ApplyItem("brackwend.pickaxe.diamond.sale");

@@ -126,6 +126,9 @@ TEST_F(IntakeTest, ARatingIsShownAtOnceAndSetsItsFlag) {
     WaitForScreen(GameScreen::OfferReward, 2);
     EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
     EXPECT_TRUE(Sees("Your rating : +50"));
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
 }
 
 TEST_F(IntakeTest, EveryTypeThatTheDeviceCanPayHasAText) {

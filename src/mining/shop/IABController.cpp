@@ -46,6 +46,8 @@ void IABController::ApplyItem(std::string productId) {
     }
     Pickaxe::AddPickaxe(pack->type, pack->amount);
     isPayingUser = true;
+    // The pickaxes are stored at once, and so is the mark of the player who paid for them.
+    SaveValues();
     UI::UIController::Instance->OpenScreen(UI::GameScreen::IabResult, {productId, IabResultState::Validated});
     platform::Push::Get().SendTag("Purchase", "Completed");
     AnalyticsController::Instance->LogEvent("IABPurchase", Json::Object({{"ProductId", productId}}));
