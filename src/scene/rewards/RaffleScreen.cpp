@@ -21,7 +21,6 @@ void BuildTicketCard(Node& row) {
     card.sprite5CoinTicket = Sprite::Load("ticket/coin5");
     card.spriteGoldenTicket = Sprite::Load("ticket/golden");
 
-
     card.facesTransform = &row.AddChild("Faces");
     card.imageTicketFront = &kit::Picture(*card.facesTransform, "ticket/front");
     // The open face lies upside down until the card has turned over.
