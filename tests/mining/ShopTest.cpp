@@ -74,13 +74,27 @@ TEST_F(ShopTest, ASaleItemStandsInForItsRegularOneWhileTheWindowIsOpen) {
     StartPastTutorial();
     OpenShop();
     EXPECT_THAT(Rows(), ElementsAre("titan.sale", "steel", "diamond"));
-    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"€7.99", "€4.99"}));
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"$7.99", "$4.99"}));
 
     // Leaving the shop for the main screen starts the special offer.
     Tap("UIShop.ActionClose");
     Wait(31);
     OpenShop();
     EXPECT_THAT(Rows(), ElementsAre("diamond.sale", "steel", "titan"));
+}
+
+TEST_F(ShopTest, APriceIsInTheRegionsCurrencyAndTheLanguagesWriting) {
+    StartPastTutorial();
+    for (const auto& [locale, price] : {std::pair("en-US", "$19.99"),
+                                        {"de-DE", "19,99 €"},
+                                        {"en-GB", "£19.99"},
+                                        {"de-AT", "19,99 €"},
+                                        {"en-IE", "€19.99"},
+                                        {"de-US", "19,99 $"}}) {
+        Localization::SetLanguageCode(locale);
+        EXPECT_EQ(IABController::Instance->GetProduct("brackwend.pickaxe.diamond")->localizedPriceString, price)
+            << locale;
+    }
 }
 
 }

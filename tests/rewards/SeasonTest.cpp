@@ -113,6 +113,30 @@ TEST_F(Raffle, AnOversizedTicketListIsCutToWhatASeasonCanHold) {
     }
 }
 
+// Names and numbers come from the back end as they stand.
+TEST_F(Raffle, AWinnersNameIsDrawnOnOneLineAndATicketAsTheNumberItIs) {
+    for (const auto& [name, shown] : {std::pair<std::string, std::string>("nora\nsmith", "- Nora smith -"),
+                                      {" \t lu \r\n ", "- Lu -"},
+                                      {"\x1b[1mlu\x7f", "- [1mlu -"},
+                                      {"\u202enora\u200f\u2066x\u2069", "- Norax -"},
+                                      {"\n\n\u200e\n", ""}}) {
+        Tallowfen::UI::UIController::Instance->OpenScreen(GameScreen::SeasonChallengeEnded, {name});
+        Wait(0.5);
+        if (shown.empty()) {
+            EXPECT_TRUE(Sees("That's a wrap")) << name;
+        } else {
+            EXPECT_THAT(game->Texts(), testing::Contains(shown)) << name;
+        }
+    }
+
+    Open(GameScreen::SeasonChallenge);
+    Season::ReceiveRaffleTickets(Reply(R"({"redeem": true, "rewards": [{"value": -5, "isOpened": true},
+        {"value": 5, "isOpened": true}, {"value": 0, "isOpened": true}]})"));
+    Wait(1);
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"-5", "+5", "0"}));
+    EXPECT_FALSE(Sees("+-"));
+}
+
 TEST_F(Raffle, OnlyAParticipantWithUnopenedTicketsIsReminded) {
     Season::CreateLotteryLocalNotification();
     EXPECT_EQ(Season::DrawingLotsNotificationId(), -1);
