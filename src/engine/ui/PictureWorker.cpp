@@ -1,6 +1,7 @@
 #include "engine/ui/PictureWorker.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <condition_variable>
 #include <deque>
@@ -28,7 +29,11 @@ public:
     Worker() {
         // The decoders set themselves up on first use, which is not safe beside the frame.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        thread = std::thread([this] { Work(); });
+        thread = std::thread([this] {
+            Work();
+            // What the decoders left with the library, such as the text of the last error, goes with the thread.
+            SDL_TLSCleanup();
+        });
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
