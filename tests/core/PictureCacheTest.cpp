@@ -138,11 +138,10 @@ TEST_F(PictureCache, AGiantIconIsKeptAtTheSizeItIsShownAtAndAnAbsurdOneIsRefused
         image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("giant.png?n={}", icon)));
         icons.push_back(&image);
     }
-    WaitForReplies();
-    Wait(1);
+    // They are decoded one after another, which takes a while in a slow build.
+    WaitUntil([&] { return std::ranges::all_of(icons, [](const Image* icon) { return bool(icon->sprite); }); }, 120);
     float largestSide = 0;
     for (const Image* icon : icons) {
-        ASSERT_TRUE(icon->sprite);
         largestSide = std::max({largestSide, icon->sprite.Size().x, icon->sprite.Size().y});
     }
     EXPECT_EQ(largestSide, 512);

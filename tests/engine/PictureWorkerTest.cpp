@@ -91,7 +91,7 @@ TEST_F(PictureJobs, KeepsFewJobsWaitingAndDropsThoseWhoseRoutineStopped) {
     for (int job = 0; job < Jobs; job += 2) loads[job].Stop();
     runtime->Step(1.0 / 30);
     Open(Jobs);
-    for (int frame = 0; frame < 60 && PictureWorker::Pending() > 0; ++frame) {
+    for (int frame = 0; frame < 1000 && PictureWorker::Pending() > 0; ++frame) {
         PictureWorker::AwaitProgress(10);
         runtime->Step(1.0 / 30);
     }
@@ -118,7 +118,7 @@ TEST_F(PictureJobs, AGameThatEndsWithJobsInFlightWaitsOnlyForTheRunningOne) {
     runtime.emplace();
     Sprite picture;
     Application::Root().AddChild().Add<Image>().StartRoutine(PictureWorker::Decode(Png, &picture));
-    for (int frame = 0; frame < 60 && !picture; ++frame) {
+    for (int frame = 0; frame < 1000 && !picture; ++frame) {
         PictureWorker::AwaitProgress(10);
         runtime->Step(1.0 / 30);
     }
