@@ -17,6 +17,10 @@ if(TALLOWFEN_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()
+if(TALLOWFEN_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 # Paths are cached relative to the checkout, so that several checkouts share one cache.
 find_program(CCACHE ccache)

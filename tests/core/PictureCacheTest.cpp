@@ -2,10 +2,15 @@
 #include "engine/data/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWorker.h"
+#include "offers/lists/UIUniversalOfferwall.h"
+#include "offers/providers/FyberAPIController.h"
+#include "offers/tasks/PreOfferwallController.h"
 #include "platform/desktop/DesktopSignIn.h"
 #include "sandbox/feeds/Icons.h"
 #include "support/GameTest.h"
 #include "support/Memory.h"
+#include "ui/UIController.h"
 
 using namespace Tallowfen;
 
@@ -108,6 +113,12 @@ TEST_F(PictureCache, KeepsToItsBoundAndLetsGoOfPicturesNoReaderTakes) {
     EXPECT_TRUE(IsCached(url + "?n=11"));
     EXPECT_FALSE(IsCached(url + "?n=0"));
 
+    // What an earlier run cached counts as well.
+    Restart();
+    for (int picture = 12; picture < 18; ++picture) EXPECT_TRUE(Loads(url + fmt::format("?n={}", picture)));
+    EXPECT_LE(CachedBytes(), 16u << 20);
+    EXPECT_TRUE(IsCached(url + "?n=17"));
+
     backEnd.AnswerWith("picture.gif", 200, Gif(200));
     game->Skip(6 * 86400);
     EXPECT_TRUE(Loads(url));
@@ -127,16 +138,74 @@ TEST_F(PictureCache, AGiantIconIsKeptAtTheSizeItIsShownAtAndAnAbsurdOneIsRefused
         image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("giant.png?n={}", icon)));
         icons.push_back(&image);
     }
-    WaitForReplies();
-    Wait(1);
+    // They are decoded one after another, which takes a while in a slow build.
+    WaitUntil([&] { return std::ranges::all_of(icons, [](const Image* icon) { return bool(icon->sprite); }); }, 120);
     float largestSide = 0;
     for (const Image* icon : icons) {
-        ASSERT_TRUE(icon->sprite);
         largestSide = std::max({largestSide, icon->sprite.Size().x, icon->sprite.Size().y});
     }
     EXPECT_EQ(largestSide, 512);
     EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
     EXPECT_FALSE(Loads(backEnd.BaseUrl() + "absurd.png"));
+}
+
+// A row that is given another offer, or goes, before its first picture came must not show that picture.
+TEST_F(PictureCache, APictureThatComesTooLateForItsImageIsDropped) {
+    backEnd.AnswerWith("plain.png", 200, sandbox::PlainPng(300, 300));
+    backEnd.HoldBack("icons/");
+    auto& row = Canvas::Instance->GetNode().AddChild().Add<Image>();
+    auto& icon = row.GetNode().AddChild().Add<Image>();
+    auto& goneIcon = row.GetNode().AddChild().Add<Image>();
+    row.StartRoutine(Helpers::LoadImage(icon, backEnd.BaseUrl() + "icons/3.png"));
+    row.StartRoutine(Helpers::LoadImage(goneIcon, backEnd.BaseUrl() + "icons/4.png"));
+    row.StartRoutine(Helpers::LoadImage(icon, backEnd.BaseUrl() + "plain.png"));
+    WaitUntil([&] { return icon.sprite.Size() == Vec2(300); });
+    goneIcon.GetNode().Destroy();
+
+    backEnd.ClearFaults();
+    WaitForReplies();
+    // Both came, and are cached for the next time.
+    EXPECT_TRUE(IsCached(backEnd.BaseUrl() + "icons/3.png"));
+    EXPECT_TRUE(IsCached(backEnd.BaseUrl() + "icons/4.png"));
+    EXPECT_EQ(icon.sprite.Size(), Vec2(300));
+}
+
+// Rows are made as the player pages, and each loads its icon; rows that went take their work with them.
+TEST_F(PictureCache, AListOfManyOffersGivesTheWorkerNoMoreThanItsRowsAndCanBeLeftAtAnyTime) {
+    using namespace Tallowfen::UI;
+    backEnd.AnswerWith("many/", 200, sandbox::PlainPng(512, 512));
+    auto& offers = Corvask::FyberAPIController::Instance->GameOffers;
+    offers.clear();
+    for (int offer = 0; offer < 300; ++offer) {
+        offers.push_back(std::make_shared<Corvask::AppOfTheDayData>(
+            PreOfferwallType::FyberGames, fmt::format("Game {}", offer), backEnd.BaseUrl(),
+            fmt::format("{}many/{}.png", backEnd.BaseUrl(), offer), std::to_string(offer), "0", true, 1, 1000 - offer,
+            "Play", 0));
+    }
+    auto& list = *UIController::Instance->panelUniversalOfferwall->Get<UIUniversalOfferwall>();
+    PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+    std::size_t mostPending = 0;
+    while (list.content->Children().size() < 300) {
+        list.ShowMore();
+        Wait(1.0 / 30);
+        EXPECT_LE(PictureWorker::Pending(), list.content->Children().size());
+        mostPending = std::max(mostPending, PictureWorker::Pending());
+    }
+    EXPECT_GT(mostPending, 0u);
+    UIController::Instance->OpenScreen(GameScreen::MainScreen);
+    Wait(1.0 / 30);
+    EXPECT_LE(PictureWorker::Pending(), 1u);
+
+    // Once cached, a list opens with its pictures still on their way when the game is killed.
+    PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+    WaitForReplies();
+    UIController::Instance->OpenScreen(GameScreen::MainScreen);
+    PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+    Wait(1.0 / 30);
+    EXPECT_GT(PictureWorker::Pending(), 0u);
+    KillAndRestart();
+    EXPECT_EQ(PictureWorker::Pending(), 0u);
+    EXPECT_TRUE(Loads(backEnd.BaseUrl() + "many/299.png"));
 }
 
 }

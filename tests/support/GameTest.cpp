@@ -2,6 +2,7 @@
 
 #include "core/AppStartController.h"
 #include "engine/net/Http.h"
+#include "engine/ui/PictureWorker.h"
 #include "platform/desktop/CallLog.h"
 #include "ui/UIController.h"
 
@@ -96,7 +97,7 @@ void GameTest::WaitForReplies() {
     const double giveUpAt = Clock::Elapsed() + 10;
     for (int quietFrames = 0, frames = 0; quietFrames < 6 && Clock::Elapsed() < giveUpAt && frames < 600; ++frames) {
         Wait(1.0 / 30);
-        quietFrames = Http::IsBusy() ? 0 : quietFrames + 1;
+        quietFrames = Http::IsBusy() || PictureWorker::Pending() > 0 ? 0 : quietFrames + 1;
     }
 }
 

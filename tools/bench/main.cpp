@@ -1,4 +1,5 @@
 // Measures the game at 540 × 960 with no display, which means software rendering, and prints one JSON object.
+#include <stb_image_write.h>
 #include <unistd.h>
 
 #include <numeric>
@@ -10,11 +11,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
 #include "mining/shop/IABController.h"
+#include "offers/lists/UIAppOfferEntry.h"
+#include "offers/lists/UIUniversalOfferwall.h"
+#include "offers/providers/FyberAPIController.h"
+#include "offers/tasks/PreOfferwallController.h"
 #include "sandbox/Sandbox.h"
 #include "ui/UIController.h"
 
@@ -84,6 +90,26 @@ double FloorFrameMs(Renderer& renderer) {
     return Mean(frames);
 }
 
+// An icon with detail in every pixel, as a rendered logo or a photo has, so that it costs what a real one costs to
+// unpack.
+std::string DetailedPng(int side) {
+    std::string pixels(std::size_t(side) * side * 4, '\0'), file;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const std::size_t at = (std::size_t(y) * side + x) * 4;
+            pixels[at] = char(x * 255 / side);
+            pixels[at + 1] = char(y * 255 / side);
+            pixels[at + 2] = char((x * 7 + y * 13 + (x * y) % 17) & 0xff);
+            pixels[at + 3] = char(255);
+        }
+    }
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &file, side, side, 4, pixels.data(), side * 4);
+    return file;
+}
+
 // A peak cannot be reset, so the bare context is measured by a second process of this program.
 void PrintFloorMemory() {
     const Window window(Window::Kind::Offscreen, "Tallowfen", Vec2(16));
@@ -115,6 +141,7 @@ public:
         Report("floor_memory_mb", FloorMemoryMb());
         Report("floor_frame_ms", FloorFrameMs(game->GetRenderer()));
         MeasureStartFloor();
+        MeasureOfferLists();
         return figures;
     }
 
@@ -218,6 +245,108 @@ private:
         }
         Report("open_screen_max_ms", slowest.first);
         figures.Set("slowest_screen", NameOf(slowest.second));
+    }
+
+    // The free games behind the chest, each icon served at one size.
+    void ListGameOffers(int count, int iconSide) {
+        const std::string icons = fmt::format("{}bench-icons/{}/", backEnd.BaseUrl(), iconSide);
+        backEnd.AnswerWith(fmt::format("bench-icons/{}/", iconSide), 200, DetailedPng(iconSide));
+        auto& offers = Corvask::FyberAPIController::Instance->GameOffers;
+        offers.clear();
+        for (int offer = 0; offer < count; ++offer) {
+            offers.push_back(std::make_shared<Corvask::AppOfTheDayData>(
+                PreOfferwallType::FyberGames, fmt::format("Game {}", offer), "https://example.com/",
+                fmt::format("{}{}.png", icons, offer), std::to_string(offer), "0", true, 1, 1000 - offer, "Play", 0));
+        }
+    }
+
+    // The rows whose icon came from the web, and all rows of offers.
+    static std::pair<int, int> ShownIcons() {
+        int shown = 0, rows = 0;
+        const auto* list = UIController::Instance->panelUniversalOfferwall->Get<UIUniversalOfferwall>();
+        for (const Node* row : list->content->Children()) {
+            const auto* entry = row->Get<UIAppOfferEntry>();
+            if (!entry || !entry->image || !row->IsActive()) continue;
+            ++rows;
+            shown += entry->image->sprite && entry->image->sprite.Path().empty();
+        }
+        return {shown, rows};
+    }
+
+    struct Paced {
+        double longestLogicMs = 0, longestFrameMs = 0;
+        // Until `isDone` first held.
+        double doneAfterMs = -1;
+    };
+
+    // Frames at 30 a second of real time, drawn, each with whatever `eachFrame` does first.
+    template <class EachFrame, class IsDone>
+    Paced RunAtRealPace(double seconds, EachFrame eachFrame, IsDone isDone) {
+        Paced paced;
+        const auto start = RealClock::now();
+        auto last = start;
+        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(Frame));
+            last = RealClock::now();
+            const double logic = Milliseconds([&] {
+                eachFrame(frame);
+                game->Step(Frame);
+            });
+            const double drawing = Milliseconds([&] { DrawToTheEnd(game->GetRenderer()); });
+            paced.longestLogicMs = std::max(paced.longestLogicMs, logic);
+            paced.longestFrameMs = std::max(paced.longestFrameMs, logic + drawing);
+            if (isDone()) {
+                paced.doneAfterMs = std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+                break;
+            }
+        }
+        return paced;
+    }
+
+    Paced OpenGameOffers() {
+        return RunAtRealPace(
+            5,
+            [](int frame) {
+                if (frame == 0) PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+            },
+            [] {
+                const auto [shown, rows] = ShownIcons();
+                return rows > 0 && shown == rows;
+            });
+    }
+
+    void CloseGameOffers() {
+        UIController::Instance->OpenScreen(GameScreen::MainScreen);
+        RunAtRealPace(
+            0.5, [](int) {}, [] { return false; });
+    }
+
+    // The second opening of a list whose icons are in the picture cache, as a player meets it on coming back, and its
+    // first pages while the player pages through 300 offers whose icons are not.
+    void MeasureOfferLists() {
+        game->Wait(2);
+        for (const int side : {16, 512}) {
+            ListGameOffers(30, side);
+            OpenGameOffers();
+            CloseGameOffers();
+            const Paced opening = OpenGameOffers();
+            CloseGameOffers();
+            Report(side == 16 ? "offer_list_16px_ms" : "offer_list_512px_ms", opening.longestLogicMs);
+            if (side == 512) Report("offer_list_512px_icons_ms", opening.doneAfterMs);
+        }
+
+        ListGameOffers(300, 512);
+        constexpr int FramesPerPage = 8;
+        const Paced paging = RunAtRealPace(
+            16,
+            [](int frame) {
+                if (frame == 0) PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+                if (frame > 0 && frame % FramesPerPage == 0)
+                    UIController::Instance->panelUniversalOfferwall->Get<UIUniversalOfferwall>()->ShowMore();
+            },
+            [] { return false; });
+        CloseGameOffers();
+        Report("offer_list_paging_ms", paging.longestLogicMs);
     }
 
     fs::path folder;

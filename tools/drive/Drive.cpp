@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PictureWorker.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
@@ -121,7 +122,10 @@ Drive::~Drive() = default;
 void Drive::StepAtRealPace(double seconds) {
     using RealClock = std::chrono::steady_clock;
     const auto due = RealClock::now() + std::chrono::duration<double>(seconds);
-    while (Http::IsBusy() && RealClock::now() < due) Http::Pump(2);
+    while ((Http::IsBusy() || PictureWorker::IsBusy()) && RealClock::now() < due) {
+        Http::Pump(Http::IsBusy() ? 2 : 0);
+        PictureWorker::AwaitProgress(Http::IsBusy() ? 0 : 2);
+    }
     Step(seconds);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/PictureWorker.h"
 
 inline namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void Runtime::Step(double seconds) {
     Clock::BeginFrame(seconds);
     Scheduler::BeginFrame();
     Input::BeginFrame();
+    PictureWorker::BeginFrame();
     Scheduler::RunUpdates();
     Scheduler::RunDelayedCalls(seconds);
     Scheduler::RunRoutines(seconds);

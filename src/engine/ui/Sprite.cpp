@@ -19,9 +19,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_F
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
 
 // A downloaded picture is shown at a few hundred pixels at most. One that claims more than MaxPixels, over all its
-// frames, is refused before it is decoded; a larger side than MaxShownSide is scaled down to it once decoded.
+// frames, is refused before it is decoded; a larger side than MaxShownSide is scaled down to it once decoded. An
+// animation keeps no more pixels over all its frames than a still picture of MaxShownSide may hold, so a long one
+// keeps every so many of its frames.
 constexpr std::int64_t MaxSide = 4096, MaxPixels = 8 << 20;
 constexpr int MaxShownSide = 512;
+constexpr std::int64_t MaxKeptPixels = std::int64_t(MaxShownSide) * MaxShownSide;
 
 Stream StreamOf(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -217,9 +220,18 @@ Sprite Sprite::Decode(std::string_view bytes) {
     picture->size = {file->w, file->h};
     if (std::max(file->w, file->h) > MaxShownSide)
         picture->size *= float(MaxShownSide) / float(std::max(file->w, file->h));
-    for (int i = 0; i < file->count; ++i) {
-        const int milliseconds = file->delays[i] >= 20 ? file->delays[i] : 100;
-        picture->frames.push_back({ToBitmap(file->frames[i], MaxShownSide), float(milliseconds) / 1000});
+    const std::int64_t longer = std::max(file->w, file->h);
+    const auto shown = [&](std::int64_t side) {
+        return longer > MaxShownSide ? std::max<std::int64_t>(1, side * MaxShownSide / longer) : side;
+    };
+    const std::int64_t framePixels = std::max<std::int64_t>(1, shown(file->w) * shown(file->h));
+    const int step = int(std::max<std::int64_t>(1, (file->count * framePixels + MaxKeptPixels - 1) / MaxKeptPixels));
+    for (int first = 0; first < file->count; first += step) {
+        // A kept frame lasts as long as the frames it stands for.
+        int milliseconds = 0;
+        for (int i = first; i < std::min(first + step, file->count); ++i)
+            milliseconds += file->delays[i] >= 20 ? file->delays[i] : 100;
+        picture->frames.push_back({ToBitmap(file->frames[first], MaxShownSide), float(milliseconds) / 1000});
         if (picture->frames.back().bitmap.pixels.empty()) return {};
     }
     return Sprite(picture);

@@ -1,6 +1,7 @@
 #include "integrations/ads/UIFacebookNativeAdController.h"
 
 #include "engine/net/Http.h"
+#include "engine/ui/PictureWorker.h"
 #include "offers/videowall/UIVideoWall.h"
 #include "rewards/quiz/UIQuiz.h"
 
@@ -12,7 +13,8 @@ constexpr float ReloadDelay = 0.5f;
 Routine Download(std::string url, Sprite* picture) {
     const HttpCall call = Http::Get(url);
     co_await call.Finished();
-    *picture = Sprite::Decode(call.Response().body);
+    Routine decode = PictureWorker::Decode(call.Response().body, picture);
+    co_await decode;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWorker.h"
 #include "engine/ui/Text.h"
 #include "offers/OfferLink.h"
 #include "offers/ads/FyberController.h"
@@ -41,7 +42,10 @@ Routine UIAppOfferEntry::PlayGif(std::string url) {
     const HttpCall call = Http::Get(url);
     co_await call.Finished();
     if (call.Response().IsError()) co_return;
-    if (const Sprite animation = Sprite::Decode(call.Response().body)) gifImage->sprite = animation;
+    Sprite animation;
+    Routine decode = PictureWorker::Decode(call.Response().body, &animation);
+    co_await decode;
+    if (animation) gifImage->sprite = animation;
 }
 
 void UIAppOfferEntry::ActionStartOffer() {
