@@ -146,8 +146,8 @@ TEST_F(IntakeTest, AListOfCountlessTypesIsTakenInAtOnceAndSummedUpInOneLine) {
     const auto start = std::chrono::steady_clock::now();
     Intake().CheckFinishedOffers();
     WaitForReplies();
-    // Under the sanitizers this takes about ten seconds; the search took minutes.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    // Under the sanitizers this takes about ten seconds, and took more than a minute with the search.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
     // kind % 3 brings 0, 1 or 2 coins; the types of no coins take no line.
     constexpr int restCoins = kinds / 3 * 3 + 1;
@@ -160,6 +160,15 @@ TEST_F(IntakeTest, AListOfCountlessTypesIsTakenInAtOnceAndSummedUpInOneLine) {
     EXPECT_GT(button.Size().y, 44);
     Tap(Collect);
     EXPECT_EQ(Coins(), StartCoins + 5 * 2 + restCoins);
+}
+
+TEST_F(IntakeTest, AsManyLinesAsFitNameTheirTypesAndOneMoreSumsTheRest) {
+    StartPastTutorial();
+    for (const char* type : {"tapjoy", "kazoo", "custom", "adscend"}) Receive(type, 3);
+    Receive("custom", -3);
+    EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\nAdscend offer : +3\n");
+    Receive("miyuki", 4);
+    EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\n2 more : +7\n");
 }
 
 TEST_F(IntakeTest, EveryTypeThatTheDeviceCanPayHasAText) {
