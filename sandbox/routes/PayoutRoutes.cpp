@@ -57,13 +57,13 @@ Reply ActivateSafe(Call& call) {
     }
     if (player.Gold() < goldToFillSafe) return Envelope(player, {{"error", NotEnoughCurrency}});
 
-    // The game adds the prize itself, so the reply gives the balance before it.
+    // The gold is booked at once, and the reply gives the balance as it then stands: the game holds the prize back
+    // until its animation adds it.
     const int prize = configuration.Number("PayoutSafeFreeGold");
-    Reply reply = Envelope(player, {{"reward", {{"type", "gold"}, {"value", prize}}}});
     player.SetNumber("safe.active", 1);
     player.Add("safe.uses", 1);
     GrantGold(call, player, prize);
-    return reply;
+    return Envelope(player, {{"reward", {{"type", "gold"}, {"value", prize}}}});
 }
 
 }

@@ -53,18 +53,25 @@ Reply UpdateDevice(Call& call) {
     return Envelope(player);
 }
 
-// The first account to sign in with an address keeps it; any other device is switched to that account.
+Reply SwitchTo(Player& owner) {
+    const std::string password = NewPassword();
+    owner.AddPassword(password);
+    return Envelope(owner, {{"user_changed", 1}, {"auth", password}});
+}
+
+// The first account to sign in with an address keeps it; any other device is switched to that account. So is a device
+// that holds no account, since the address alone tells whose it is.
 Reply GoogleLogin(Call& call) {
-    Player player = call.Caller();
     const std::string link = "google." + call.Field("player_email");
     auto owner = Player::FindByNumber(call.world.database, link, 1);
+    if (call.request.Header("auth-key").empty() && owner) return SwitchTo(*owner);
+
+    Player player = call.Caller();
     if (!owner || owner->Id() == player.Id()) {
         player.SetNumber(link, 1);
         return Envelope(player, {{"user_changed", 0}});
     }
-    const std::string password = NewPassword();
-    owner->AddPassword(password);
-    return Envelope(*owner, {{"user_changed", 1}, {"auth", password}});
+    return SwitchTo(*owner);
 }
 
 }

@@ -45,16 +45,15 @@ Reply Spin(Call& call) {
     if (slots.empty()) return Envelope(player, Refused(NoSpinAvailable, call.now));
     if (const auto refusal = Charge(call, player)) return Envelope(player, *refusal);
 
-    // The game adds the prize itself, so the reply gives the balance before it.
+    // The prize is booked at once, and the reply gives the balance as it then stands, prize included.
     const Amount prize = slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(call.world.random)];
     const Json reward = {{"currency", prize.gold ? "gold" : "coins"}, {"value", prize.value}};
-    Reply reply = Envelope(player, {{"success", true}, {"reward", reward}});
     if (prize.gold) {
         GrantGold(call, player, prize.value);
     } else {
         player.Add("coins", prize.value);
     }
-    return reply;
+    return Envelope(player, {{"success", true}, {"reward", reward}});
 }
 
 }

@@ -53,10 +53,14 @@ void AccountCopy::RepairSave() {
     Server::SetIsRegisteredOnServer(true);
 }
 
-void AccountCopy::HandleRefusal() {
-    if (IsOnTrial()) return Store::DeleteKey(RefusedKey);
+bool AccountCopy::HandleRefusal() {
+    if (IsOnTrial()) {
+        Store::DeleteKey(RefusedKey);
+        return true;
+    }
     const GameState& player = *GameState::Instance;
     Store::SetJson(RefusedKey, Json::Object({{UserId, player.UserIdFromServer}, {Password, player.Password()}}));
+    return false;
 }
 
 void AccountCopy::TakeBackRefused() {
@@ -69,5 +73,11 @@ void AccountCopy::TakeBackRefused() {
 }
 
 void AccountCopy::HandleAcceptance() {
-    if (IsOnTrial()) Store::DeleteKey(RefusedKey);
+    if (!IsOnTrial()) return;
+    Store::DeleteKey(RefusedKey);
+    Update();
+}
+
+void AccountCopy::HandleReplacement() {
+    Store::DeleteKey(RefusedKey);
 }

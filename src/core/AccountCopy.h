@@ -12,10 +12,13 @@ public:
 
     // A credential that the back end refused once is kept aside, and the next start tries it again before it would
     // register anew: one refusal, from a proxy say, must not cost the player the account. A second refusal means
-    // that the account is gone.
-    static void HandleRefusal();
+    // that the account is gone, and then the result is true: the player needs a new one at once.
+    static bool HandleRefusal();
     // Before the load. Nothing happens unless a refused credential waits and no other account has taken its place.
     static void TakeBackRefused();
-    // The back end has accepted a credential.
+    // The back end has accepted the credential that the device holds. Once a trial is over, the copy follows at
+    // once: a killed game must not find the account without its copy.
     static void HandleAcceptance();
+    // The back end has handed over an account, whose credential replaces any that was kept aside.
+    static void HandleReplacement();
 };

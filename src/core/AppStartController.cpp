@@ -94,6 +94,7 @@ Routine AppStartController::StartFlow() {
     co_await FinishStage(1);
 
     co_await EnterGame();
+    hasStartFinished = true;
     OnAppStartFinished.Raise();
 }
 
@@ -137,7 +138,11 @@ Routine AppStartController::RegisterLate() {
     if (!Balancing::Instance->isBackendServerOnline) co_await LoadConfiguration();
     isRegisteredOnServer = false;
     co_await EnsureRegistered();
-    if (isRegisteredOnServer) RefreshOnAppStartFinished();
+    // A start that had not finished went on for the new account by itself. After it, the features start again, and
+    // the balances become the new account's, as after a start that registered.
+    if (!isRegisteredOnServer || isRegisteredBeforeStartFinished) co_return;
+    RefreshOnAppStartFinished();
+    if (!TutorialController::Instance->IsInTutorial()) ServerCommunicationController::Instance->GetCurrencyStanding();
 }
 
 bool AppStartController::RegisterPlayer() {

@@ -29,7 +29,8 @@ public:
     // Unless forced, at most once in 30 seconds.
     void CheckReward(bool forced);
     void RefreshOnAppStartFinished();
-    // For a new player whom the start could not register. Anyone else is registered by the next start.
+    // For a new player whom the start could not register, and for a player whose account the back end has dropped.
+    // Anyone else is registered by the next start.
     void RetryRegistration();
 
 private:
@@ -40,7 +41,10 @@ private:
     void HandleOnGameScreenChanged(UI::GameScreen screen) { gameScreen = screen; }
     void HandleOnReceiveReward(bool hasReceivedCoins) { isShowRewardedOffer |= hasReceivedCoins; }
     void HandleOnDeviceIdFetched(const std::string& deviceId);
-    void HandleOnPlayerRegistered() { isRegisteredOnServer = true; }
+    void HandleOnPlayerRegistered() {
+        isRegisteredOnServer = true;
+        isRegisteredBeforeStartFinished = !hasStartFinished;
+    }
 
     Routine StartFlow();
     Routine WaitForConnection();
@@ -60,6 +64,8 @@ private:
     bool isShowRewardedOffer = false;
     bool isDeviceIDLoaded = false;
     bool isRegisteredOnServer = false;
+    bool hasStartFinished = false;
+    bool isRegisteredBeforeStartFinished = false;
     UI::GameScreen gameScreen = UI::GameScreen::Loading;
     RoutineHandle checkOffersEnumerator, registrationRetry;
     DateTime timeLastRewardCheck = EarliestTime;

@@ -2,6 +2,7 @@
 
 #include "Sound/AudioLocator.h"
 #include "core/Helpers.h"
+#include "core/SaveController.h"
 #include "engine/data/Encoding.h"
 #include "mining/economy/Gold.h"
 #include "platform/Device.h"
@@ -39,6 +40,11 @@ void GameState::LoadDeviceID() {
         OnDeviceIdFetched.Raise(DeviceId);
     };
     if (!platform::Device::Get().RequestAdvertisingId(Guarded(adopt))) adopt("", false);
+}
+
+void GameState::SetRewardReceived(bool GameState::*flag) {
+    this->*flag = true;
+    if (SaveController::Instance) SaveController::Instance->Save();
 }
 
 void GameState::SetIsRated(bool value) {

@@ -28,6 +28,9 @@ public:
     bool CoinsForABCMouseReceived = false;
 
     bool HasUserId() const { return !UserIdFromServer.empty() && UserIdFromServer != NoUserId; }
+    // Sets one of the flags above and saves at once: the coins or the ended task that go with it are stored already,
+    // and a killed game must not offer the same one-time reward again.
+    void SetRewardReceived(bool GameState::*flag);
 
     const std::string& Password() const { return password; }
     void SetPassword(std::string value) { password = std::move(value); }

@@ -7,15 +7,14 @@
 #include "core/Helpers.h"
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
-#include "mining/economy/Gold.h"
 #include "offers/IsAndroid.h"
 #include "offers/TransactionEffects.h"
 #include "offers/ads/FyberController.h"
 #include "offers/providers/SuperRewards.h"
 #include "offers/tasks/PreOfferwallController.h"
 #include "rewards/StoredTime.h"
-#include "rewards/wheel/UIWheelOfFortune.h"
 #include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -43,6 +42,7 @@ std::string TakeLastVideoType() {
 
 void OfferwallController::OnCreate() {
     Listen(AppStartController::OnAppStartFinished, &OfferwallController::InitSuperRewards);
+    pendingInLedger = BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.coins = currentCoinReward}; });
 }
 
 void OfferwallController::OnEnable() {
@@ -75,9 +75,10 @@ void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers,
         const int debt = currentCoinReward < 0 ? currentCoinReward : 0;
         const int coinsBefore = Coins::GetCoins();
         if (debt < 0) ClearPendingReward();
-        SetCoinsFromServer(*backEndCoins);
-        // A debt that emptied the purse is told as one taken from the device would be.
-        if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) Coins::HasEnoughCoins(-debt);
+        BalanceLedger::SetCoinsFromServer(*backEndCoins);
+        // A debt that emptied the purse is told as one taken from the device would be. The smallest debt has no
+        // positive counterpart in an int, so it is weighed in 64 bits.
+        if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) Coins::OnNotEnoughCoins.Raise();
     }
 
     if (currentCoinReward > 0) {
@@ -150,22 +151,6 @@ std::string OfferwallController::GetRewards(std::size_t mostLines) const {
                              rest);
     }
     return lines;
-}
-
-void OfferwallController::SetCoinsFromServer(int coins) {
-    const int toCollect = Instance ? Instance->GetCoinsToCollect() : 0;
-    Coins::SetCoinsFromServer(std::max(0, SaturatingSubtract(coins, toCollect)));
-}
-
-void OfferwallController::SetGoldFromServer(int gold) {
-    Gold::SetGoldFromServer(std::max(0, SaturatingSubtract(gold, Corvask::UI::UIWheelOfFortune::GoldOnItsWay())));
-}
-
-int OfferwallController::GetCoinsToCollect() const {
-    const int localPayouts =
-        PreOfferwallController::Instance ? PreOfferwallController::Instance->GetPendingPayoutCoins() : 0;
-    return SaturatingAdd(SaturatingAdd(std::max(currentCoinReward, 0), localPayouts),
-                         Corvask::UI::UIWheelOfFortune::CoinsOnItsWay());
 }
 
 void OfferwallController::GiveUserRewardedCoins() {

@@ -26,15 +26,6 @@ public:
     // Takes {"transactions": [...]}. A list that comes with the back end's coin balance, which holds its transactions
     // already, leaves the coins at that balance: a debt on the list is not taken a second time.
     void ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins = std::nullopt);
-    // Takes the back end's coin balance. That holds every coin that the device has yet to add, on the reward screen, in
-    // a local payout or as the wheel's prize while it is shown, so these are left out until the device adds them.
-    // Every balance from the back end comes through here.
-    static void SetCoinsFromServer(int coins);
-    // The same for gold, of which only the wheel's prize can be on its way.
-    static void SetGoldFromServer(int gold);
-    // What the device has yet to add to the coins.
-    int GetCoinsToCollect() const;
-
     int GetRewardedCoins() const { return currentCoinReward; }
     int GetRewardedCoins(const std::string& type);
     // A line for each type that brought coins. Past `mostLines`, the last line stands for the rest together.
@@ -76,6 +67,8 @@ private:
     Routine InitSuperRewardsOnceAddressIsKnown();
     static void OnUserPointsChanged(int points);
 
+    // The pending reward is booked at the back end already, so its balances leave it out until it is collected.
+    Subscription pendingInLedger;
     std::unordered_set<FinishedOfferData> finishedOffers;
     // In the order in which the types first came. A list may bring any number of types, so each is found by its
     // place in `pendingIndex`, not by a search.

@@ -35,7 +35,7 @@ void EndLock(Offer) {
 
 template <bool GameState::*flag>
 void SetFlag(Offer) {
-    GameState::Instance->*flag = true;
+    GameState::Instance->SetRewardReceived(flag);
 }
 
 void CountInvite(Offer) {

@@ -21,7 +21,11 @@ const char* HintTerm() {
     if (!mine || step < Tutorial::TutorialStepTapToPlaceMiner || step > Tutorial::TutorialStepTapToCollectGold)
         return nullptr;
 
-    if (mine->IsCanBeCollected) return "Tutorial.Hint.Collect";
+    // A boosted run ends with its feedback, which moves the tutorial on to the first gold's own dialog: a hint before
+    // that would only be covered, and come back.
+    if (mine->IsCanBeCollected)
+        return step < Tutorial::TutorialStepTapToCollectGold && mine->MineBoostCount > 0 ? nullptr
+                                                                                         : "Tutorial.Hint.Collect";
     if (mine->IsMiningInProcess) return "Tutorial.Hint.Boost";
     return step < Tutorial::TutorialStepTapToCollectGold ? "Tutorial.Hint.Place" : nullptr;
 }

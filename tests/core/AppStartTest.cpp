@@ -147,27 +147,30 @@ TEST_F(AppStart, GoesOnWithoutAnAccountWhateverFails) {
 TEST_F(AppStart, GivesUpOnASilentRegistrationAfter15SecondsButTakesALateAnswer) {
     backEnd.HoldBack("users");
     Launch();
-    WaitForScreen(GameScreen::PrivacyPolicy, 20);
-    EXPECT_NEAR(Clock::Elapsed(), 16, 1);
+    // A busy machine makes the start slower to get this far, so the 15 seconds count from the request in flight.
+    WaitUntil([&] { return !backEnd.Requests("users").empty(); }, 60);
+    const double sent = Clock::Elapsed();
+    WaitForScreen(GameScreen::PrivacyPolicy, 30);
+    EXPECT_NEAR(Clock::Elapsed() - sent, 15, 1);
     EXPECT_FALSE(Server::IsRegisteredOnServer());
 
     backEnd.ClearFaults();
     WaitUntil(Server::IsRegisteredOnServer);
 }
 
-TEST_F(AppStart, ARejectedCredentialIsTriedOnceMoreAndThenReplaced) {
+TEST_F(AppStart, ARejectedCredentialIsTriedOnceMoreAndThenReplacedInThatStart) {
     const int stranger = backEnd.AddPlayer("right");
     const Json state = Json::Object({{"user_id_from_server", std::to_string(stranger)}, {"password", "wrong"}});
     StartPastTutorial(Json::Object({{"isRegisteredOnServer", 1}, {"state", state.Print()}}));
     EXPECT_FALSE(Server::IsRegisteredOnServer());
     EXPECT_FALSE(game->Look().Flag("spinner"));
 
-    KillAndRestart();
-    EXPECT_EQ(backEnd.NewestPlayer(), stranger);
-    EXPECT_FALSE(Server::IsRegisteredOnServer());
+    finishes = 0;
     KillAndRestart();
     EXPECT_NE(backEnd.NewestPlayer(), stranger);
+    EXPECT_TRUE(Server::IsRegisteredOnServer());
     EXPECT_EQ(GameState::Instance->UserIdFromServer, std::to_string(backEnd.NewestPlayer()));
+    EXPECT_EQ(finishes, 1) << "the features started once, for the new account";
 }
 
 TEST_F(AppStart, RewardChecksAreSpacedUnlessForced) {

@@ -1,7 +1,9 @@
+#include "core/AppStartController.h"
 #include "core/Balancing.h"
 #include "core/GameState.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseParser.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -39,12 +41,15 @@ class Replies : public GameTest {
 protected:
     void SetUp() override {
         StartPastTutorial();
-        Coins::SetCoinsFromServer(40);
-        Gold::SetGoldFromServer(25);
+        BalanceLedger::SetCoinsFromServer(40);
+        BalanceLedger::SetGoldFromServer(25);
     }
 
-    static void Receive(RequestType type, const std::string& data, int code = 200) {
-        const auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
+    // As the reply to a request that carried this credential; by default the one that a request sent now carries.
+    static void Receive(RequestType type, const std::string& data, int code = 200,
+                        std::optional<std::string> sentCredential = {}) {
+        auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
+        envelope.SentCredential = sentCredential.value_or(Server::HeldCredential());
         Server::Instance->DoResponseActions(envelope, code, type);
     }
 
@@ -106,21 +111,63 @@ TEST_F(Replies, ARunStartsOnlyWhenTheBackEndAgrees) {
     }
 }
 
-TEST_F(Replies, AnAccountSwitchNeedsAWholeCredentialAndKeepsItOutOfTheLog) {
-    const Json before = Store::GetJson("state");
-    for (const char* data : {R"({"user_changed":1,"auth":"s3cret"})", R"({"user_changed":1,"user":{"id":9}})",
-                             R"({"user_changed":1,"auth":"s3cret","user":{"id":"9"}})",
-                             R"({"user_changed":true,"auth":"s3cret","user":{"id":9}})"}) {
+TEST_F(Replies, AnAccountSwitchNeedsACredentialThatCanBeSentAndKeepsItOutOfTheLog) {
+    const std::string unusable[] = {
+        R"({"user_changed":1,"auth":"s3cret"})",
+        R"({"user_changed":1,"user":{"id":9}})",
+        R"({"user_changed":1,"auth":"","user":{"id":9}})",
+        R"({"user_changed":1,"auth":"s3cret","user":{"id":"9"}})",
+        R"({"user_changed":true,"auth":"s3cret","user":{"id":9}})",
+        R"({"user_changed":1,"auth":"s3\r\ncret","user":{"id":9}})",
+        R"({"user_changed":1,"auth":"s3\u0000cret","user":{"id":9}})",
+        R"({"user_changed":1,"auth":")" + std::string(1 << 20, 'a') + R"(","user":{"id":9}})",
+    };
+    const std::string held = Server::HeldCredential();
+    for (const std::string& data : unusable) {
         Receive(GoogleLogin, data);
-        EXPECT_EQ(GameState::Instance->UserIdFromServer, before.String("user_id_from_server")) << data;
-        EXPECT_EQ(GameState::Instance->Password(), before.String("password")) << data;
+        // Compared as a truth, so that a failure does not print a megabyte.
+        EXPECT_TRUE(Server::HeldCredential() == held) << data.substr(0, 80);
     }
-    Receive(GoogleLogin, R"({"user_changed":1,"auth":"s3cret","user":{"id":9,"name":"Al"}})");
-    EXPECT_EQ(Store::GetJson("state").String("user_id_from_server"), "9");
+    for (const char* id : {"0", "-5", "2147483648", "1099511627776"}) {
+        Receive(GoogleLogin, fmt::format(R"({{"user_changed":1,"auth":"s3cret","user":{{"id":{}}}}})", id));
+        EXPECT_EQ(Server::HeldCredential(), held) << id;
+    }
+    Receive(GoogleLogin, R"({"user_changed":1,"auth":"s3cret","user":{"id":2147483647,"name":"Al"}})");
+    EXPECT_EQ(Store::GetJson("state").String("user_id_from_server"), "2147483647");
     EXPECT_EQ(Store::GetJson("state").String("password"), "s3cret");
     EXPECT_EQ(Server::UserName(), "Al");
     EXPECT_TRUE(Logged("user_changed"));
     EXPECT_FALSE(Logged("s3cret") || Logged("t0ken"));
+}
+
+TEST_F(Replies, ASwitchLeavesTheDeviceRegisteredAndTheAccountItHoldsIsNone) {
+    int finishes = 0;
+    const Subscription onFinished = AppStartController::OnAppStartFinished.Subscribe([&] { ++finishes; });
+    Receive(GambleEnd, "{}", 403);
+    ASSERT_TRUE(Store::HasKey("RefusedAccount"));
+
+    Receive(GoogleLogin, R"({"user_changed":1,"auth":"s3cret","user":{"id":9}})");
+    EXPECT_TRUE(Server::IsRegisteredOnServer());
+    EXPECT_EQ(Server::HeldCredential(), "auth-9-s3cret");
+    EXPECT_FALSE(Store::HasKey("RefusedAccount")) << "replaced";
+    EXPECT_EQ(finishes, 1);
+
+    // A renewed credential is taken, but nothing starts again.
+    Receive(GoogleLogin, R"({"user_changed":1,"auth":"n3w","user":{"id":9}})");
+    EXPECT_EQ(Server::HeldCredential(), "auth-9-n3w");
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Replies, ARefusalSpeaksOnlyOfTheCredentialItsRequestCarried) {
+    const std::string held = Server::HeldCredential();
+    for (const char* sent : {"", "auth-1-0ld"}) {
+        Receive(CurrencySync, "{}", 403, sent);
+        EXPECT_EQ(Server::HeldCredential(), held) << sent;
+        EXPECT_FALSE(Store::HasKey("RefusedAccount")) << sent;
+    }
+    Receive(CurrencySync, "{}", 403);
+    EXPECT_EQ(Server::HeldCredential(), "");
+    EXPECT_EQ(Store::GetJson("RefusedAccount").String("password"), GameState::Instance->Password());
 }
 
 TEST_F(Replies, TheStandingRestoresEverythingButNeverTakesMinersAway) {

@@ -147,9 +147,9 @@ TEST_F(Senders, WithoutANetworkAPostWaitsTenSecondsAndNoSpinnerIsLeft) {
 
 TEST_F(Senders, AReplyThatTricklesEndsAtTheTimeLimitAndTakesItsSpinner) {
     StartPastTutorial();
-    // The limit of a minute, made short so that the test is quick.
+    // The minute that a reply may make no progress for, made short so that the test is quick.
     const Subscription shortLimit =
-        Http::OnSending.Subscribe([](HttpRequest& request) { request.timeLimit = std::chrono::seconds(3); });
+        Http::OnSending.Subscribe([](HttpRequest& request) { request.slowFor = std::chrono::seconds(3); });
     backEnd.Trickle("actions");
     Server::Instance->SendEarnGoldStart();
     Wait(2);

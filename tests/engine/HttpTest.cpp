@@ -23,6 +23,12 @@ public:
                     std::this_thread::sleep_for(std::chrono::milliseconds(250));
                     return sink.write("xx", 2);
                 });
+            // 96 KiB at 32 KiB a second: a slow link, but one that makes progress.
+            if (request.path == "/steady")
+                return response.set_content_provider(96 << 10, "text/plain", [](auto, auto, auto& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    return sink.write(std::string(8 << 10, 's').data(), 8 << 10);
+                });
             if (request.path == "/cut")
                 return response.set_content_provider(100, "text/plain",
                                                      [](auto, auto, auto& sink) { return !sink.write("half", 4); });
@@ -89,6 +95,33 @@ TEST(HttpClient, AnythingButAWholeWebReplyIsANetworkError) {
     EXPECT_TRUE(Fetch({"GET", server.base, {{"auth-key", "a\r\nX-Forged: 1"}}}).IsNetworkError());
     Http::Get(server.base);
     EXPECT_FALSE(Http::IsBusy());
+}
+
+TEST(HttpClient, AReplyThatMakesNoProgressEndsAfterAWhileAndASlowOneIsTakenWhole) {
+    // A feed of a few megabytes on a link of 50 KB a second takes about a minute.
+    EXPECT_GT(HttpRequest().timeLimit, std::chrono::seconds(3'000'000 / 50'000) * 2);
+
+    const Server server;
+    using Steady = std::chrono::steady_clock;
+    // The while is made short, so that the test is quick; the overall limit stays as it is. The transfer's rate is
+    // measured once a second, so a while of one second would end a transfer before its rate is known.
+    const auto fetch = [&](const std::string& path) {
+        return Fetch({.url = server.base + path, .slowFor = std::chrono::seconds(2)});
+    };
+    for (const std::string path : {"/trickle", "/?as=302&to=/trickle"}) {
+        const auto start = Steady::now();
+        const auto reply = fetch(path);
+        const auto took = Steady::now() - start;
+        EXPECT_TRUE(reply.IsNetworkError() && reply.body.empty()) << path;
+        EXPECT_GE(took, std::chrono::milliseconds(1900)) << path;
+        EXPECT_LT(took, std::chrono::milliseconds(4000)) << path;
+    }
+
+    const auto start = Steady::now();
+    const auto slow = fetch("/?as=302&to=/steady");
+    EXPECT_GT(Steady::now() - start, std::chrono::milliseconds(2500)) << "longer than the while";
+    EXPECT_EQ(slow.status, 200);
+    EXPECT_EQ(slow.body.size(), 96u << 10);
 }
 
 TEST(HttpClient, AReplyThatTricklesEndsAtTheTimeLimitAcrossRedirects) {

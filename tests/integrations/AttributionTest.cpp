@@ -1,6 +1,7 @@
 #include "core/GameState.h"
 #include "integrations/AdjustIoController.h"
 #include "integrations/IntegrationTest.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -86,10 +87,10 @@ TEST_P(InstallAttribution, AHostileClickLabelReachesNoOtherRoute) {
 TEST_P(InstallAttribution, MilestonesAndTagsFollowTheBalances) {
     StartPastTutorial();
     const std::size_t earlier = Milestones().size();
-    Gold::SetGoldFromServer(60);
+    BalanceLedger::SetGoldFromServer(60);
     Gold::AddGold(60);
     EXPECT_EQ(Tag("GoldReached").back(), "100-199");
-    Coins::SetCoinsFromServer(99);
+    BalanceLedger::SetCoinsFromServer(99);
     Coins::AddCoins(1);
     Miner::AddMiner(4, true);
     PayoutController::OnPayoutSend.Raise({PayoutType::PayPal, 10}, false);

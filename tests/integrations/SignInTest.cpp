@@ -1,4 +1,5 @@
 #include "core/GameState.h"
+#include "core/server/ServerCommunicationController.h"
 #include "integrations/IntegrationTest.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
@@ -10,6 +11,8 @@ using namespace Tallowfen;
 using namespace testing;
 
 namespace {
+
+using Server = ServerCommunicationController;
 
 class SigningIn : public IntegrationTest {
 protected:
@@ -26,6 +29,14 @@ protected:
         Launch(Json::Object({{"AgreedPrivacyPolicyVersion", 1}, {"TutorialStep", 10}}));
         WaitUntilStarted();
     }
+    // As a proxy might answer: the run drops its registration, and the next requests go without a credential.
+    void RefuseOnce() {
+        backEnd.AnswerOnceWith("currency/standing", 403);
+        Server::Instance->GetCurrencyStanding();
+        WaitForReplies();
+        ASSERT_FALSE(Server::IsRegisteredOnServer());
+    }
+    static std::string UserId() { return GameState::Instance->UserIdFromServer; }
     std::string TutorialAnswer() { return Calls("Analytics", "LogEvent").at(0)["properties"].String("state"); }
 };
 ON_BOTH_PLATFORMS(SigningIn);
@@ -53,6 +64,58 @@ TEST_P(SigningIn, ASecondInstallIsSwitchedToTheFirstOnesAccount) {
     UI::UIController::Instance->OpenScreen(GameScreen::FriendsInvite);
     EXPECT_TRUE(Sees("Signed in"));
     EXPECT_FALSE(CanTap("UIGoogleLoginButton.ActionLogin"));
+}
+
+TEST_P(SigningIn, AfterARefusalASignInHandsOverTheAccountWithAFewRequests) {
+    StartPastTutorial();
+    const std::string first = UserId();
+    SignIn();
+
+    options.dataFolder = folder.path / "second";
+    StartPastTutorial();
+    const int second = backEnd.NewestPlayer();
+    RefuseOnce();
+    backEnd.ClearRequests();
+    SignIn();
+    Wait(20);
+    EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1));
+    EXPECT_THAT(backEnd.Requests("config"), SizeIs(1));
+    EXPECT_TRUE(Server::IsRegisteredOnServer());
+    EXPECT_EQ(UserId(), first);
+
+    // The credential that was refused belonged to the account that the sign-in replaced.
+    for (int start = 0; start < 2; ++start) {
+        KillAndRestart();
+        WaitForReplies();
+        EXPECT_TRUE(Server::IsRegisteredOnServer());
+        EXPECT_EQ(UserId(), first);
+        EXPECT_EQ(backEnd.NewestPlayer(), second) << "nobody registered";
+    }
+}
+
+TEST_P(SigningIn, ABackEndThatCallsEveryLoginASwitchIsAskedOnceARun) {
+    StartPastTutorial();
+    const std::string player = UserId();
+    backEnd.AnswerWith("googles/logins", 200,
+                       fmt::format(R"({{"data":{{"user_changed":1,"auth":"{}","user":{{"id":{}}}}}}})",
+                                   GameState::Instance->Password(), player));
+    RefuseOnce();
+    backEnd.ClearRequests();
+    SignIn();
+    Wait(20);
+    EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1));
+    EXPECT_TRUE(Server::IsRegisteredOnServer());
+    EXPECT_EQ(UserId(), player);
+
+    // Now the answer names the account that the device holds, which is no switch.
+    backEnd.ClearRequests();
+    KillAndRestart();
+    Wait(20);
+    EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1)) << "the start's own";
+    EXPECT_EQ(UserId(), player);
 }
 
 TEST_P(SigningIn, CancellingEndsAfterASecondAttemptAndSendsNothing) {

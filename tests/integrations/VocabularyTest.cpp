@@ -2,6 +2,7 @@
 // to see that it reports under its own.
 
 #include "core/AppStartController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/shop/IABController.h"
 #include "rewards/wheel/UIWheelOfFortune.h"
 #include "support/MiningTest.h"
@@ -147,7 +148,7 @@ TEST_F(Vocabulary, OfPayoutsAndTheSeason) {
     Tap("UIWeeklyRaffle.ActionNativeShare");
 
     backEnd.SetBalances(backEnd.NewestPlayer(), {20, 1200});
-    Gold::SetGoldFromServer(1200);
+    BalanceLedger::SetGoldFromServer(1200);
     const auto openPayouts = [&] {
         Ui().OpenScreen(GameScreen::MainScreen);
         Tap("UIMainscreen.ActionOpenPayoutScreen");

@@ -73,6 +73,23 @@ TEST_F(FirstRunTest, ARunThatEndsBeforeItsBoostIsCollectedAllTheSame) {
     EXPECT_EQ(OnDevice().gold, 1);
 }
 
+TEST_F(FirstRunTest, TheHintAboutTheBoostedHeapWaitsForItsStep) {
+    Begin();
+    PlayUntil([] { return Slot(11).IsCanBeCollected; });
+    // From the boosted heap, past the boost's feedback and the dialog of the first gold, the hint comes once.
+    std::vector<bool> shown;
+    bool hadDialog = false;
+    PlayUntil([&] {
+        const bool isShown = Sees("collect your gold");
+        if (shown.empty() || shown.back() != isShown) shown.push_back(isShown);
+        hadDialog |= Step() == 7 && CanTap(StepDialog);
+        return hadDialog && !CanTap(StepDialog);
+    });
+    Wait(0.5);
+    if (Sees("collect your gold") != shown.back()) shown.push_back(!shown.back());
+    EXPECT_THAT(shown, ElementsAre(false, true));
+}
+
 TEST_F(FirstRunTest, TheDialogAboutTheHeapGoesWithTheHeap) {
     Begin();
     PlayTo(7);

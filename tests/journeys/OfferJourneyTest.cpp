@@ -147,11 +147,14 @@ TEST_F(OfferJourney, FourVideosCompleteTheWallUntilTheNextDay) {
     PlayVideo(false);
     for (int video = 0; video < 4; ++video) {
         EXPECT_EQ(VideoWallController::Instance->WatchedVideosCounter(), video);
-        if (video == 2) {
-            Restart();
+        // Killed or closed, the game keeps the count of the videos that have been paid for.
+        if (video == 1 || video == 2) {
+            Wait(0.1);
+            video == 1 ? KillAndRestart() : Restart();
             WaitForAds();
+            EXPECT_EQ(VideoWallController::Instance->WatchedVideosCounter(), video);
             EnterVideoWall();
-            EXPECT_FALSE(CanTap("UIVideoEntry.ActionShowVideo:1"));
+            EXPECT_FALSE(CanTap(fmt::format("UIVideoEntry.ActionShowVideo:{}", video - 1)));
         }
         Tap(fmt::format("UIVideoEntry.ActionShowVideo:{}", video));
         PlayVideo(true);

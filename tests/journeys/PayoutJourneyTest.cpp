@@ -1,3 +1,4 @@
+#include "offers/OfferwallController.h"
 #include "rewards/payout/PayoutController.h"
 #include "support/RewardsTest.h"
 
@@ -32,6 +33,9 @@ TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
     Tap("UIPayoutFeedback.ActionClose");
     EXPECT_EQ(backEnd.Requests("payouts").at(0).body, "email=nora%40example.com&type=Amazon&value=5&country_code=AT");
     EXPECT_TRUE(Sees("5€"));
+    // A game killed just after the request keeps it pending, as it keeps the gold it took.
+    KillAndRestart();
+    EXPECT_TRUE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
     ExpectEverywhere({20, 700});
 
     OpenPayouts();
@@ -45,6 +49,8 @@ TEST_F(PayoutJourney, IsPendingAndLockedUntilItCanBeDismissed) {
     Tap("UIPayoutSafeOffer.ActionRejectGoldSafeOffer");
     Tap("UIPayoutEntry.ActionDismissPendingPayoutOverlay:0");
     EXPECT_TRUE(CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
+    KillAndRestart();
+    EXPECT_FALSE(PayoutController::Instance->GetPendingPayout({PayoutType::Amazon, 5}));
 }
 
 TEST_F(PayoutJourney, ARefusalTakesNoGold) {
@@ -90,6 +96,52 @@ TEST_F(PayoutJourney, TheSafeGoesFromItsOfferToBeingEmptied) {
     EXPECT_TRUE(Sees("Amazon"));
     ExpectEverywhere({20, 10});
     EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+}
+
+// The back end books the safe's gold when it activates the safe, and its reply gives the balance with that gold. The
+// device adds the gold as the animation shows it, so every balance that lands before, the reply's own included, must
+// leave it out. Counted twice, 900 gold would read 1000 and offer a payout that the back end has no gold for.
+NAMED_ENUM(Meanwhile, Nothing, CurrencyStanding, EmptyOfferList);
+
+class SafeGoldJourney : public PayoutJourney, public testing::WithParamInterface<Meanwhile> {};
+
+TEST_P(SafeGoldJourney, CountsOnceWhateverBalanceLandsDuringTheAnimation) {
+    StartWith({20, 900});
+    OpenPayouts();
+    Tap("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer");
+    WaitForScreen(GameScreen::SafeActivated);
+    if (GetParam() == Meanwhile::CurrencyStanding) ServerCommunicationController::Instance->GetCurrencyStanding();
+    if (GetParam() == Meanwhile::EmptyOfferList) OfferwallController::Instance->CheckFinishedOffers();
+    WaitForReplies();
+    ASSERT_FALSE(CanTap("UISafeActivated.ActionClose")) << "the animation is over already";
+    EXPECT_EQ(OnDevice().gold, 900) << "while the gold is shown";
+
+    Wait(3.5);
+    EXPECT_EQ(OnDevice().gold, 950);
+    Tap("UISafeActivated.ActionClose");
+    OpenPayouts();
+    EXPECT_FALSE(CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
+    ExpectEverywhere({20, 950});
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, SafeGoldJourney,
+                         testing::Values(Meanwhile::Nothing, Meanwhile::CurrencyStanding, Meanwhile::EmptyOfferList),
+                         [](const auto& meanwhile) { return NameOf(meanwhile.param); });
+
+// A push can take the player off the safe's screen before its gold lands. The device then no longer waits to add it.
+TEST_F(PayoutJourney, SafeGoldCutOffByAPushComesWithTheNextBalance) {
+    StartWith({20, 600});
+    OpenPayouts();
+    Tap("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer");
+    WaitForScreen(GameScreen::SafeActivated);
+    game->Push(Json::Object({{"OpenGameScreen", "Shop"}}));
+    WaitForScreen(GameScreen::Shop);
+    Wait(3.5);
+    EXPECT_EQ(OnDevice().gold, 600);
+
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitForReplies();
+    EXPECT_EQ(OnDevice().gold, 650);
 }
 
 }

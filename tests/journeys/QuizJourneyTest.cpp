@@ -52,9 +52,12 @@ TEST_F(QuizJourney, FailedRestartedFinishedPaidAndLockedUntilMidnight) {
     EXPECT_TRUE(Sees(prize));
     Tap("UIOfferReward.ActionClose");
     Wait(5);
-    ExpectEverywhere({70, 0});
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{70, 0}));
+    EXPECT_EQ(AtBackEnd(), OnDevice());
 
-    Restart(13.9 * Hour);
+    // Killed rather than closed, the game keeps the quiz solved as well as locked.
+    KillAndRestart(13.9 * Hour);
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{70, 0}));
     EXPECT_FALSE(QuizController::Instance->IsQuizAvailable());
     Restart(0.1 * Hour);
     EXPECT_TRUE(QuizController::Instance->IsQuizAvailable());

@@ -102,14 +102,24 @@ TEST_F(WaitingRewardJourney, AnOfferFinishedWhileTheGameWasClosed) {
     EXPECT_EQ(Coins(), StartCoins + 50);
 }
 
+// A debt larger than the purse empties it and is told as a shortage, also the smallest debt that an int can hold,
+// which has no positive counterpart.
 TEST_F(WaitingRewardJourney, ACorrectionBookedWhileTheGameWasClosedIsTakenOnce) {
+    struct Correction {
+        int amount, coinsAfter;
+        GameScreen screen;
+    };
     StartPastTutorial();
-    StartAfterBooking("custom", -15);
-    EXPECT_EQ(Screen(), GameScreen::MainScreen);
-    EXPECT_EQ(Coins(), StartCoins - 15);
-    EXPECT_EQ(CoinsAtBackEnd(), StartCoins - 15);
-    Restart();
-    EXPECT_EQ(Coins(), StartCoins - 15);
+    for (const Correction& correction : {Correction{-15, StartCoins - 15, GameScreen::MainScreen},
+                                         Correction{std::numeric_limits<int>::min(), 0, GameScreen::NotEnoughCoins}}) {
+        SCOPED_TRACE(correction.amount);
+        StartAfterBooking("custom", correction.amount);
+        EXPECT_EQ(Screen(), correction.screen);
+        EXPECT_EQ(Coins(), correction.coinsAfter);
+        EXPECT_EQ(CoinsAtBackEnd(), correction.coinsAfter);
+        Restart();
+        EXPECT_EQ(Coins(), correction.coinsAfter);
+    }
 }
 
 }

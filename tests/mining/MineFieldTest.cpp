@@ -44,15 +44,23 @@ TEST_F(MineFieldTest, ARunCostsTheWageSurvivesARestartAndYieldsOneGold) {
 }
 
 TEST_F(MineFieldTest, AKilledGameKeepsItsRunAndItsPickaxe) {
-    backEnd.OverrideConfiguration(R"({"MiningDuration": 3000})");
+    // Every hit of a gamble mine fills half of its chunk.
+    backEnd.OverrideConfiguration(R"({"MiningDuration": 3000, "gambleMineSetupAndroid": {
+        "GambleGoldChunkHighIncreaseChance1ToX": 1, "GambleGoldChunkLowIncreaseRange": 50,
+        "GambleGoldChunkHighIncreaseRange": 51}})");
     StartPastTutorial(Json::Object({{"SteelPickaxe", 3}}));
+    // Whatever the moment, the save that the kill leaves holds the field as it stood, before a restart can mend it.
+    const auto killAndRestart = [&](const char* moment) {
+        Wait(0.1);
+        Json field = Json::Array();
+        for (const MineData& mine : Field().GetMineData()) field.Add(mine.SaveValues());
+        Kill(10);
+        EXPECT_EQ(Store::GetJson("Mines").Print(), field.Print()) << moment;
+        WaitUntilStarted();
+    };
     const int id = StartRun();
     const DateTime end = Slot(id).EndTime;
-    const auto killAndRestart = [&] {
-        Wait(0.1);
-        KillAndRestart(10);
-    };
-    killAndRestart();
+    killAndRestart("a run started");
     EXPECT_TRUE(Slot(id).IsMiningInProcess);
     EXPECT_EQ(Slot(id).EndTime, end);
     EXPECT_EQ(Miner::GetWorkingMiners(), 1);
@@ -61,19 +69,40 @@ TEST_F(MineFieldTest, AKilledGameKeepsItsRunAndItsPickaxe) {
     DropAds(false);
     TapMine(id);
     Tap("UIBoostMine.ActionBoost");
-    killAndRestart();
+    killAndRestart("a run boosted");
     EXPECT_EQ(Slot(id).EndTime, end - 5min) << "the boost";
 
     game->Skip(1500);
     WaitUntil([&] { return Slot(id).IsCanBeCollected; });
-    killAndRestart();
+    killAndRestart("a run ended");
     EXPECT_TRUE(Slot(id).IsCanBeCollected);
     EXPECT_EQ(Miner::GetWorkingMiners(), 0);
     TapMine(id);
-    killAndRestart();
+    killAndRestart("its gold collected");
     EXPECT_FALSE(Slot(id).IsCanBeCollected);
     EXPECT_EQ(OnBackEnd(), (sandbox::Balances{10, 1}));
     EXPECT_EQ(Pickaxe::SteelPickaxe(), 2);
+
+    Own(20, 1);
+    const auto playGambleMine = [&] {
+        const int mine = AvailableMine(true);
+        TapMine(mine);
+        Tap("UIGambleMineIntro.ActionOk");
+        Wait(1.1);
+        return mine;
+    };
+    playGambleMine();
+    Tap("UIGambleMineGame.ActionClose");
+    Tap("UIGambleMineQuit.ActionOk");
+    WaitForScreen(GameScreen::MainScreen);
+    killAndRestart("a gamble mine lost");
+
+    const int won = playGambleMine();
+    Strike(true);
+    Strike(true);
+    WaitForScreen(GameScreen::GambleMineGameWin);
+    killAndRestart("a gamble mine won");
+    EXPECT_TRUE(Slot(won).IsCanBeCollected && Slot(won).IsGameMine);
 }
 
 TEST_F(MineFieldTest, TheBestPickaxeShortensTheRunAndOnlyTheDiamondOneLasts) {

@@ -37,6 +37,10 @@ TEST_F(ShopTest, ARowGrantsItsPack) {
     Tap("UIIabResult.ActionClose");
     EXPECT_TRUE(Sees("x500"));
 
+    // The pack and the mark of a paying player stay together, even through a kill.
+    KillAndRestart();
+    EXPECT_EQ(Pickaxe::TitanPickaxe(), 500);
+    EXPECT_TRUE(IABController::Instance->IsPayingUser());
     Restart();
     EXPECT_TRUE(IABController::Instance->IsPayingUser());
     IABController::Instance->ApplyItem("brackwend.pickaxe.diamond.sale");
@@ -70,13 +74,27 @@ TEST_F(ShopTest, ASaleItemStandsInForItsRegularOneWhileTheWindowIsOpen) {
     StartPastTutorial();
     OpenShop();
     EXPECT_THAT(Rows(), ElementsAre("titan.sale", "steel", "diamond"));
-    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"€7.99", "€4.99"}));
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"$7.99", "$4.99"}));
 
     // Leaving the shop for the main screen starts the special offer.
     Tap("UIShop.ActionClose");
     Wait(31);
     OpenShop();
     EXPECT_THAT(Rows(), ElementsAre("diamond.sale", "steel", "titan"));
+}
+
+TEST_F(ShopTest, APriceIsInTheRegionsCurrencyAndTheLanguagesWriting) {
+    StartPastTutorial();
+    for (const auto& [locale, price] : {std::pair("en-US", "$19.99"),
+                                        {"de-DE", "19,99 €"},
+                                        {"en-GB", "£19.99"},
+                                        {"de-AT", "19,99 €"},
+                                        {"en-IE", "€19.99"},
+                                        {"de-US", "19,99 $"}}) {
+        Localization::SetLanguageCode(locale);
+        EXPECT_EQ(IABController::Instance->GetProduct("brackwend.pickaxe.diamond")->localizedPriceString, price)
+            << locale;
+    }
 }
 
 }

@@ -128,6 +128,9 @@ TEST_F(IntakeTest, ARatingIsShownAtOnceAndSetsItsFlag) {
     WaitForScreen(GameScreen::OfferReward, 2);
     EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
     EXPECT_TRUE(Sees("Your rating : +50"));
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
 }
 
 // 50,000 types in one list once froze the game for seconds, each searching the types before it, and made the reward

@@ -108,6 +108,10 @@ TEST_F(TaskLockTest, OnlyFiveStarsEarnTheRatingsReward) {
     Tap("UIOfferwallVerification.ActionExit");
     Tap(Collect);
     EXPECT_EQ(Coins(), StartCoins + 50);
+    // The ended task is stored at once, and so must be the reward that keeps it from being offered again.
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
 }
 
 }

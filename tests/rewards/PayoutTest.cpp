@@ -1,5 +1,6 @@
 #include "core/Balancing.h"
 #include "core/server/ServerResponseData.h"
+#include "mining/economy/BalanceLedger.h"
 #include "rewards/payout/PayoutController.h"
 #include "rewards/payout/UIPayout.h"
 #include "support/Memory.h"
@@ -68,7 +69,7 @@ TEST_F(Payouts, PendingOnesKeepTheirStoredFormAndSurviveADamagedNeighbour) {
 TEST_F(Payouts, TheSafeIsOfferedBetweenTheSmallPayoutAndTheLargeOne) {
     StartPastTutorial();
     for (const auto& [gold, isOffered] : {std::pair(499, false), {500, true}, {949, true}, {950, false}}) {
-        Gold::SetGoldFromServer(gold);
+        BalanceLedger::SetGoldFromServer(gold);
         EXPECT_EQ(PayoutController::Instance->CanActivateSafe(), isOffered) << gold;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/Balancing.h"
 #include "core/server/ServerResponseData.h"
+#include "mining/economy/BalanceLedger.h"
 #include "offers/OfferwallController.h"
 #include "rewards/season/RaffleTicket.h"
 #include "rewards/season/SeasonChallengeController.h"
@@ -28,7 +29,7 @@ TEST_F(Raffle, EveryMultipleOfFiveReachedOrPassedEarnsATicketUpToTheCap) {
     for (const auto& [gain, tickets] : {std::pair(4, 0), {3, 1}, {3, 2}, {11, 4}, {1000, 30}, {5, 30}}) {
         Gold::AddGold(gain);
         EXPECT_EQ(Tickets::GetTickets(), tickets) << gain;
-        Gold::SetGoldFromServer(500);
+        BalanceLedger::SetGoldFromServer(500);
     }
     EXPECT_EQ(Season::CollectedGoldCount(), 1021);
 
@@ -135,6 +136,30 @@ TEST_F(Raffle, ASeasonOfMoreTicketsThanAHundredKeepsThemAllAndEndsWhenAllAreOpen
 
     Open(GameScreen::MainScreen);
     WaitForScreen(GameScreen::SeasonChallengeEnded, 5);
+}
+
+// Names and numbers come from the back end as they stand.
+TEST_F(Raffle, AWinnersNameIsDrawnOnOneLineAndATicketAsTheNumberItIs) {
+    for (const auto& [name, shown] : {std::pair<std::string, std::string>("nora\nsmith", "- Nora smith -"),
+                                      {" \t lu \r\n ", "- Lu -"},
+                                      {"\x1b[1mlu\x7f", "- [1mlu -"},
+                                      {"\u202enora\u200f\u2066x\u2069", "- Norax -"},
+                                      {"\n\n\u200e\n", ""}}) {
+        Tallowfen::UI::UIController::Instance->OpenScreen(GameScreen::SeasonChallengeEnded, {name});
+        Wait(0.5);
+        if (shown.empty()) {
+            EXPECT_TRUE(Sees("That's a wrap")) << name;
+        } else {
+            EXPECT_THAT(game->Texts(), testing::Contains(shown)) << name;
+        }
+    }
+
+    Open(GameScreen::SeasonChallenge);
+    Season::ReceiveRaffleTickets(Reply(R"({"redeem": true, "rewards": [{"value": -5, "isOpened": true},
+        {"value": 5, "isOpened": true}, {"value": 0, "isOpened": true}]})"));
+    Wait(1);
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"-5", "+5", "0"}));
+    EXPECT_FALSE(Sees("+-"));
 }
 
 TEST_F(Raffle, OnlyAParticipantWithUnopenedTicketsIsReminded) {

@@ -22,7 +22,11 @@ protected:
 TEST_F(SpecialOffers, RunsOnceAcrossARestartAndClosesItsScreenWhenTimeIsUp) {
     VisitShop();
     EXPECT_EQ(Screen(), GameScreen::SpecialOffer);
-    Restart(Hour - 30);
+    // Its announcer has been seen, so a kill must not lose the offer.
+    Wait(0.1);
+    KillAndRestart(Hour / 2);
+    EXPECT_TRUE(SpecialOfferController::Instance->IsSpecialOfferActive());
+    Restart(Hour / 2 - 30);
     Open(GameScreen::SpecialOffer);
     Wait(1);
     EXPECT_TRUE(Sees("00:2"));
@@ -40,6 +44,8 @@ TEST_F(SpecialOffers, EndsWhenItsItemIsTaken) {
     EXPECT_FALSE(SpecialOfferController::Instance->IsSpecialOfferActive());
     Tap("UIIabResult.ActionClose");
     EXPECT_EQ(Screen(), GameScreen::MainScreen);
+    KillAndRestart();
+    EXPECT_FALSE(SpecialOfferController::Instance->IsSpecialOfferActive());
 }
 
 TEST_F(SpecialOffers, IsNotMadeToTheOwnerOfADiamondPickaxe) {

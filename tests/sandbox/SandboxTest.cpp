@@ -136,6 +136,13 @@ TEST_F(SandboxTest, ASecondDeviceSigningInGetsTheFirstOnesAccount) {
     EXPECT_EQ(switched["user_changed"], 1);
     key = "auth-1-" + switched["auth"].get<std::string>();
     EXPECT_EQ(Data("POST", "//googles/logins", "player_email=a%40b.de")["user_changed"], 0);
+
+    // A device that holds no account is switched too, since the address tells whose it is.
+    key = "";
+    const json handedOver = Data("POST", "//googles/logins", "player_email=a%40b.de");
+    EXPECT_EQ(handedOver["user_changed"], 1);
+    EXPECT_EQ(handedOver["user"]["id"], 1);
+    EXPECT_EQ(Send("POST", "//googles/logins", "player_email=c%40d.de")->status, 403);
 }
 
 TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
@@ -143,7 +150,7 @@ TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
     EXPECT_EQ(Payout("type=Amazon&value=5")["error"], 801);
 
     server->SetBalances(player, {0, 2950});
-    EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["user"]["gold"], 2950);
+    EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["user"]["gold"], 3000) << "the reply holds the free gold";
     EXPECT_EQ(Data("PUT", "//safe/gold", "dummy=dummy")["error"], 821);
     EXPECT_EQ(Payout("type=Amazon&value=5")["success"], 0) << "kept in the safe";
     EXPECT_EQ(Payout("type=PayPal&value=11")["success"], 0) << "not on offer";
@@ -157,7 +164,11 @@ TEST_F(SandboxTest, GuardsPayoutsAndTheSafe) {
 TEST_F(SandboxTest, SellsThreeSpinsASeries) {
     server->OverrideConfiguration(R"({"WheelOfFortuneVisualRewards": [{"rewardType": "Gold", "rewardValue": 1}]})");
     server->SetBalances(player, {34, 0});
-    for (int spin = 0; spin < 4; ++spin) EXPECT_EQ(Data("GET", "/spin")["success"], true);
+    for (int spin = 0; spin < 4; ++spin) {
+        const json data = Data("GET", "/spin");
+        EXPECT_EQ(data["success"], true);
+        EXPECT_EQ(data["user"]["gold"], spin + 1) << "the reply holds the prize";
+    }
     EXPECT_EQ(Held(), (Balances{4, 4}));
     EXPECT_EQ(Data("GET", "/spin")["error"], 901);
     now += 300;

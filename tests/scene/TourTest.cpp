@@ -43,7 +43,9 @@ std::vector<View> Views() {
     if (ShotFolder()) {
         views.insert(views.end(), {{"de_phone", "de-DE", {540, 960}},
                                    {"en_tablet", "en-US", {768, 1024}},
-                                   {"de_tall", "de-DE", {1125, 2436}, RuntimePlatform::Ios}});
+                                   {"de_tall", "de-DE", {1125, 2436}, RuntimePlatform::Ios},
+                                   {"en_big_tablet", "en-US", {1536, 2048}},
+                                   {"de_big_tablet", "de-DE", {1536, 2048}}});
     }
     return views;
 }

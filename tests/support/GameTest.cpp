@@ -63,11 +63,15 @@ void GameTest::Restart(double secondsLater) {
 }
 
 void GameTest::KillAndRestart(double secondsLater) {
+    Kill(secondsLater);
+    WaitUntilStarted();
+}
+
+void GameTest::Kill(double secondsLater) {
     options.simulatedStart = Clock::UtcNow() + FromSeconds(secondsLater);
     // A new run has other luck than the last.
     options.seed = options.seed.value_or(0) + 1;
     Launch();
-    WaitUntilStarted();
 }
 
 void GameTest::WaitUntilStarted() {

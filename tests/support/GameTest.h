@@ -32,6 +32,9 @@ protected:
     // Quits, or kills, the game and starts it again that much later. Waits until the start is over.
     void Restart(double secondsLater = 0);
     void KillAndRestart(double secondsLater = 0);
+    // Kills the game and launches it again that much later, running no frame: the store holds what the killed run
+    // left. WaitUntilStarted goes on from there.
+    void Kill(double secondsLater = 0);
     void WaitUntilStarted();
 
     void Wait(double seconds) { game->Wait(seconds); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -26,7 +27,7 @@ protected:
     // On both sides, as if they had been earned.
     void Own(int coins, int miners) {
         backEnd.SetBalances(backEnd.NewestPlayer(), {coins, 0});
-        Tallowfen::Coins::SetCoinsFromServer(coins);
+        Tallowfen::BalanceLedger::SetCoinsFromServer(coins);
         Tallowfen::Miner::AddMiner(miners - Tallowfen::Miner::GetMinerCount(), false);
     }
 

@@ -1,4 +1,5 @@
 #include "core/GameState.h"
+#include "mining/economy/BalanceLedger.h"
 #include "support/MiningTest.h"
 
 using namespace Tallowfen;
@@ -15,7 +16,7 @@ TEST_F(MainScreenTest, TheGoldBarAimsAtTheNextMultipleOfTheSmallestPayout) {
                               {2000, "2000 / 3000"},
                               {2500, "2500 / 3000"},
                               {2147483647, "2147483647 / 2147484000"}}) {
-        Gold::SetGoldFromServer(gold);
+        BalanceLedger::SetGoldFromServer(gold);
         EXPECT_TRUE(Sees(text)) << text;
     }
 

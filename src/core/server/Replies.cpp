@@ -10,6 +10,7 @@
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/notifications/OneSignalController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Miner.h"
 #include "mining/field/MineController.h"
 #include "offers/OfferwallController.h"
@@ -48,10 +49,10 @@ struct Reply {
         return User().Coins;
     }
     void AdoptCoins() const {
-        if (const auto coins = BackEndCoins()) OfferwallController::SetCoinsFromServer(*coins);
+        if (const auto coins = BackEndCoins()) BalanceLedger::SetCoinsFromServer(*coins);
     }
     void AdoptGold() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) OfferwallController::SetGoldFromServer(User().Gold);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) BalanceLedger::SetGoldFromServer(User().Gold);
     }
 };
 
@@ -108,16 +109,39 @@ void HandleRegistration(const Reply& reply) {
     }
 }
 
+// The credential travels in a header, where a line break would end it, a NUL cut it short, and anything but visible
+// ASCII is not safe on every way to the back end. Ours is 32 characters; a very long one is no credential.
+bool IsSendableCredential(std::string_view password) {
+    constexpr std::size_t LongestCredential = 256;
+    return !password.empty() && password.size() <= LongestCredential &&
+           std::ranges::all_of(password, [](unsigned char c) { return c > ' ' && c < 0x7F; });
+}
+
+bool IsAccountId(std::int64_t id) {
+    return id > 0 && id <= std::numeric_limits<std::int32_t>::max();
+}
+
 void HandleGoogleLogin(const Reply& reply) {
     if (reply.Data().Int("user_changed", -1) != 1) return;
-    // Half a credential would lock the player out of both accounts.
+    // Half a credential, or one that cannot be sent, would lock the player out of both accounts.
     const std::string password = reply.Data().String("auth");
-    if (!reply.User().HasId || password.empty()) return;
+    if (!reply.User().HasId || !IsAccountId(reply.User().Id) || !IsSendableCredential(password)) {
+        DebugController::LogWarning("ServerCommunicationController | An account switch without a usable credential");
+        return;
+    }
+    const bool isSwitch =
+        !Server::IsRegisteredOnServer() || GameState::Instance->UserIdFromServer != std::to_string(reply.User().Id);
 
+    // The handed-over credential is the account's from now on, also where the device held no account before: without
+    // the registration it would never be sent, and every sign-in would be answered with the same switch.
     if (!reply.User().Name.empty()) Server::SetUserName(reply.User().Name);
     AdoptUserId(reply.User().Id);
     GameState::Instance->SetPassword(password);
+    Server::SetIsRegisteredOnServer(true);
+    AccountCopy::HandleReplacement();
     SaveController::Instance->Save();
+    // A switch to the account that the device holds already is none; only the credential may have been renewed.
+    if (!isSwitch) return;
     AppStartController::Instance->RefreshOnAppStartFinished();
     Server::Instance->GetCurrencyStanding();
 }
@@ -195,8 +219,8 @@ void HandleEarnGoldEnd(const Reply& reply) {
 
 // Miners are only ever added: the back end may not have heard of the newest one yet.
 void AdoptBalancesAndMiners(const Json& standing) {
-    if (!IsGarbled(standing["coins"])) OfferwallController::SetCoinsFromServer(standing.Int("coins"));
-    if (!IsGarbled(standing["gold"])) OfferwallController::SetGoldFromServer(standing.Int("gold"));
+    if (!IsGarbled(standing["coins"])) BalanceLedger::SetCoinsFromServer(standing.Int("coins"));
+    if (!IsGarbled(standing["gold"])) BalanceLedger::SetGoldFromServer(standing.Int("gold"));
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);
 }
@@ -316,13 +340,17 @@ void Dispatch(const Reply& reply, const PayoutData& sentPayout) {
 
 void ServerCommunicationController::DoResponseActions(const ServerResponseData& responseData, std::int64_t responseCode,
                                                       RequestType requestType, const PayoutData& sentPayout) {
-    // As far as can be told now, the request went out with the credential.
-    const bool carriedCredential =
-        requestType != RequestType::UserRegister && IsRegisteredOnServer() && GameState::Instance->HasUserId();
-    if (responseCode == 403) {
-        if (carriedCredential) AccountCopy::HandleRefusal();
+    // A reply speaks of the credential that its request carried. One that the device has since given up, or that it
+    // did not yet hold, says nothing of the account it holds now.
+    const bool isAboutHeldCredential = responseData.SentCredential == HeldCredential();
+    if (responseCode == 403 && isAboutHeldCredential) {
+        const bool isAccountGone = !responseData.SentCredential.empty() && AccountCopy::HandleRefusal();
         ResetLogin();
-    } else if (responseCode == 200 && responseData.JsonData.Exists() && carriedCredential) {
+        if (isAccountGone) AppStartController::Instance->RetryRegistration();
+    } else if (responseCode == 403) {
+        DebugController::Log("### Refused a credential that the device no longer holds");
+    } else if (responseCode == 200 && responseData.JsonData.Exists() && isAboutHeldCredential &&
+               !responseData.SentCredential.empty()) {
         AccountCopy::HandleAcceptance();
     }
     if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;

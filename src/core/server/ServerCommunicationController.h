@@ -91,6 +91,8 @@ public:
     // Its reply is only logged.
     Routine DeleteRequest(std::string urlpart, RequestType requestType);
     static void SetHeaderData(HttpRequest& request);
+    // The "auth-key" that a request sent now would carry; empty when it would carry none.
+    static std::string HeldCredential();
 
     // The status code is 0 when no reply came. The reply to a payout request does not say what was asked for, so
     // that travels beside it.

@@ -16,6 +16,9 @@ struct ServerResponseData {
     std::string Token;
     Json Message;
     ServerUserData User;
+    // Not part of the reply: the "auth-key" that the request carried, empty when it carried none. A refusal or an
+    // acceptance speaks only of the credential that was sent, which may no longer be the one the device holds.
+    std::string SentCredential;
 };
 
 }

@@ -119,18 +119,27 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (response.IsNetworkError()) DebugController::Log("Request Error: " + response.error);
     if (response.status == 200) DebugController::Log(successText);
     if (request.method == "DELETE") co_return;
-    DoResponseActions(ServerResponseParser::ParseServerResponse(response.body), response.status, requestType,
-                      sentPayout);
+    ServerResponseData envelope = ServerResponseParser::ParseServerResponse(response.body);
+    if (const auto header = std::ranges::find(request.headers, CredentialHeader, &HttpFields::value_type::first);
+        header != request.headers.end()) {
+        envelope.SentCredential = header->second;
+    }
+    DoResponseActions(envelope, response.status, requestType, sentPayout);
+}
+
+std::string ServerCommunicationController::HeldCredential() {
+    const GameState& player = *GameState::Instance;
+    if (!IsRegisteredOnServer() || !player.HasUserId()) return "";
+    return fmt::format("auth-{}-{}", player.UserIdFromServer, player.Password());
 }
 
 void ServerCommunicationController::SetHeaderData(HttpRequest& request) {
-    const GameState& player = *GameState::Instance;
     HttpFields& headers = request.headers;
     headers.emplace_back("x-qv-platform", Helpers::IsIosDevice() ? "ios" : "android");
     headers.emplace_back("x-qv-api-version", "1.0.0");
     headers.emplace_back("x-qv-app-version", Helpers::GetBundleVersion());
-    if (IsRegisteredOnServer() && player.HasUserId()) {
-        headers.emplace_back(CredentialHeader, fmt::format("auth-{}-{}", player.UserIdFromServer, player.Password()));
+    if (std::string credential = HeldCredential(); !credential.empty()) {
+        headers.emplace_back(CredentialHeader, std::move(credential));
     }
     if (Application::IsDebugBuild()) headers.emplace_back("x-qv-debug", "true");
 }

@@ -165,6 +165,7 @@ void Store::Open(const fs::path& file) {
 }
 
 void Store::Commit() {
+    OnCommitting.Raise();
     if (store->changed.empty() || !store->database) return;
     const bool saved = Run("BEGIN") && std::ranges::all_of(store->changed, Write) && Run("COMMIT");
     if (saved) {

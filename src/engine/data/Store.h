@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Event.h"
 #include "engine/data/Json.h"
 
 inline namespace engine {
@@ -33,6 +34,8 @@ public:
     static void Open(const std::filesystem::path& file);
     // The runtime calls this at the end of every frame, on pause and on quit.
     static void Commit();
+    // Raised as a commit begins, so that a record kept in memory can join the frame that changed it.
+    static inline Event<void()> OnCommitting;
 };
 
 }

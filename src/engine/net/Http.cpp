@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t MaxBodySize = 8 << 20, MaxHeaders = 200;
 constexpr int MaxRedirects = 5;
-constexpr long ConnectSeconds = 15, SilentSeconds = 60;
+constexpr long ConnectSeconds = 15;
 
 CURLM* Multi() {
     static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
@@ -68,9 +68,8 @@ private:
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, SilentSeconds);
-        // A server that sends a byte now and then passes the check above; this one ends it all the same.
+        set(CURLOPT_LOW_SPEED_LIMIT, std::max(1L, request.slowBytesPerSecond));
+        set(CURLOPT_LOW_SPEED_TIME, std::max(1L, long(request.slowFor.count())));
         set(CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeLimit.count())));
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, &response);
@@ -95,7 +94,10 @@ private:
         if (timeLeft <= std::chrono::milliseconds::zero()) return Fail("Timeout was reached");
         Release();
         if (!sameOrigin) request.headers.clear();
-        if (!repeatsRequest) request = {.headers = request.headers};
+        if (!repeatsRequest)
+            request = {.headers = request.headers,
+                       .slowBytesPerSecond = request.slowBytesPerSecond,
+                       .slowFor = request.slowFor};
         request.timeLimit = timeLeft;
         request.url = std::move(location);
         response = {};

@@ -34,8 +34,12 @@ struct HttpRequest {
     HttpFields headers;
     // A body is sent as a form unless a header names another content type.
     std::string body;
-    // However the reply trickles in, it has to be whole by then, redirects included.
-    std::chrono::milliseconds timeLimit = std::chrono::minutes(1);
+    // A transfer that stays below this rate for that long makes no real progress and ends. A slow link passes;
+    // a dead connection or a reply that trickles does not.
+    long slowBytesPerSecond = 1024;
+    std::chrono::seconds slowFor = std::chrono::minutes(1);
+    // The last resort against a reply that crawls just above that rate: it has to be whole by then, redirects included.
+    std::chrono::milliseconds timeLimit = std::chrono::minutes(10);
 };
 
 struct HttpResponse {

@@ -47,7 +47,7 @@ void GooglePlayConnectController::OnEnable() {
 }
 
 void GooglePlayConnectController::HandleOnAppStartFinished() {
-    if (!PlayerEmail.empty()) Connect();
+    if (!PlayerEmail.empty() && !hasSignedInThisRun) Connect();
 }
 
 void GooglePlayConnectController::SilentSignIn() {
@@ -79,6 +79,7 @@ void GooglePlayConnectController::HandleSignedIn(const std::string& email) {
         AnalyticsController::Instance->SetTutorialUserProperty("TutorialGooglePlayLogin", "SuccessfullConnected");
     }
     PlayerEmail = email;
+    hasSignedInThisRun = true;
     ServerCommunicationController::Instance->SendGoogleLogin();
     OnSignedIn.Raise();
 }

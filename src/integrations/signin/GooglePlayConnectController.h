@@ -33,6 +33,9 @@ private:
     void HandleSignedIn(const std::string& email);
 
     bool isGoogleConnecting = false;
+    // The start signs in once a run. An account switch starts the features again, and signing in once more would
+    // only ask the back end the same question again.
+    bool hasSignedInThisRun = false;
 };
 
 }

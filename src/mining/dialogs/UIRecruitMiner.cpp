@@ -2,6 +2,7 @@
 
 #include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "mining/dialogs/DismissSounds.h"
 #include "mining/economy/Gold.h"
@@ -29,6 +30,7 @@ void UIRecruitMiner::OnEnable() {
     descriptionText->SetTerm(isFull ? "Recruit.Full.Desc" : "Recruit.Desc");
     recruitButton->SetActive(!isFull);
     fullCrewButton->SetActive(isFull);
+    if (picture) picture->sprite = isFull ? spriteFullCrew : spriteRecruit;
 }
 
 void UIRecruitMiner::AddMiner() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/ui/Sprite.h"
 
 namespace Tallowfen::UI {
 
@@ -10,6 +11,9 @@ class UIRecruitMiner : public Component {
 public:
     Text *titleText{}, *descriptionText{};
     Node *recruitButton{}, *fullCrewButton{};
+    // A full crew is shown as it is, without the promise of one more.
+    Image* picture{};
+    Sprite spriteRecruit, spriteFullCrew;
 
     static void AddMinerInstantly();
 

@@ -19,9 +19,12 @@ public:
     static void AddCoins(int amount);
     // A wage is refused when the balance is short; any other spend stops at zero.
     static bool RemoveCoins(int amount, bool forMiner);
-    static void SetCoinsFromServer(int amount);
 
 private:
+    // The back end's balance comes through the ledger, which leaves out what the device has yet to add.
+    friend class BalanceLedger;
+    static void SetCoinsFromServer(int amount);
+
     static int CoinValue();
     static void SetCoinValue(int value);
 };

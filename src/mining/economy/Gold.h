@@ -18,10 +18,13 @@ public:
     // Both ignore a negative amount, and gold is never spent in part.
     static void AddGold(int amount);
     static bool RemoveGold(int amount);
-    // Never announced as an increase; the delta is the new balance.
-    static void SetGoldFromServer(int amount);
 
 private:
+    // The back end's balance comes through the ledger, which leaves out what the device has yet to add. It is never
+    // announced as an increase; the delta is the new balance.
+    friend class BalanceLedger;
+    static void SetGoldFromServer(int amount);
+
     static int GoldValue();
     static void SetGoldValue(int value);
 };

@@ -71,9 +71,8 @@ void MineController::MineProgressBoostAdEnded() {
     const TimeSpan boost = FromSeconds(60.0 * Balancing::Instance->MinerVideoProgressBoostInMinutes * factor);
     mine->EndTime = std::clamp(mine->EndTime - boost, EarliestTime, LatestTime);
     mine->IncreaseMineBoostCount();
-    SaveValues();
     AudioLocator::GetAudio()->PlaySound(SoundId::VoiceBoost);
-    OnMineUpdated.Raise(*mine);
+    Changed(*mine);
 
     AdjustIoController::Instance->WorkingMinerAfterLastVideoBoost = 0;
     platform::Push::Get().DeleteTag("ManyWorkingMinersButNoBoost");

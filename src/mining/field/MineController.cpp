@@ -34,6 +34,16 @@ void MineController::OnCreate() {
     tapRecognizer = GetNode().Get<TapRecognizer>();
     Listen(tapRecognizer->OnGesture, &MineController::MyOnTap);
     InvokeRepeating(&MineController::CheckMineProgress, 1, 1);
+    Listen(Store::OnCommitting, &MineController::HandleOnCommitting);
+}
+
+void MineController::Changed(const MineData& mine) {
+    fieldChanged = true;
+    OnMineUpdated.Raise(mine);
+}
+
+void MineController::HandleOnCommitting() {
+    if (std::exchange(fieldChanged, false)) SaveValues();
 }
 
 void MineController::OnEnable() {
@@ -64,8 +74,7 @@ void MineController::StartMining(bool isForFree, bool useAxe) {
     const float seconds = (useAxe ? UseBestPickaxe() : 1) * static_cast<float>(Balancing::Instance->MiningDuration);
     mine.EndTime = TimeController::GetServerOrLocalUtcTime() + FromSeconds(seconds);
     mine.IsMiningInProcess = true;
-    SaveValues();
-    OnMineUpdated.Raise(mine);
+    Changed(mine);
 
     AudioLocator::GetAudio()->PlaySound(Random::Pick(MinerSpawnSounds));
     if (!mine.IsGameMine) LocalNotificationController::CheckToShowActivateNotificiations();
@@ -95,8 +104,7 @@ void MineController::FinishMine(int mineId) {
     mine->IsMiningInProcess = false;
     mine->IsActive = false;
     mine->IsCanBeCollected = true;
-    SaveValues();
-    OnMineUpdated.Raise(*mine);
+    Changed(*mine);
     Miner::FreeMiner();
 }
 
@@ -105,8 +113,7 @@ void MineController::DisableMine(int mineId) {
     if (!mine) return;
     if (mine->IsMiningInProcess) Miner::FreeMiner();
     *mine = MineData(mineId, false, false, false, false);
-    SaveValues();
-    OnMineUpdated.Raise(*mine);
+    Changed(*mine);
 }
 
 void MineController::CheckMineProgress() {
@@ -154,8 +161,10 @@ void MineController::StockFreeSlots() {
 }
 
 Routine MineController::UpdateMines() {
+    // Stocked or cleared slots are written with this frame, even before the views hear of them.
+    fieldChanged = true;
     co_await EndOfFrame();
-    for (const MineData& mine : mines) OnMineUpdated.Raise(mine);
+    for (const MineData& mine : mines) Changed(mine);
 }
 
 void MineController::ValidateMines() const {

@@ -48,14 +48,17 @@ public:
 
     // Without an argument, the stored field is read.
     void LoadValues(const Json& jsonData = {});
-    // Also runs whenever a run starts, is boosted, ends or is collected: a killed game would otherwise lose a run whose
-    // wage and pickaxe are already spent, or offer its gold a second time.
+    // Besides the save coordinator's calls, the field writes itself whenever the store commits a frame that changed
+    // it: a killed game would otherwise lose a run whose wage and pickaxe are already spent, or offer its gold twice.
     Json SaveValues() const;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
 
+    // Every change to a slot goes through here: the views hear of it, and the field is written with the frame.
+    void Changed(const MineData& mine);
+    void HandleOnCommitting();
     void ClearField();
     void ForceTutorialMines();
     void StockFreeSlots();
@@ -84,6 +87,7 @@ private:
     Camera* mainCamera = nullptr;
     bool tapDelayActive = false;
     int videoBoostedMineId = -1;
+    bool fieldChanged = false;
 };
 
 }

@@ -86,10 +86,9 @@ void MineController::Collect(MineData& mine) {
     mine.IsCanBeCollected = false;
     mine.IsActive = false;
     GenerateMines();
-    SaveValues();
     AudioLocator::GetAudio()->PlaySound(SoundId::PayGold);
     AudioLocator::GetAudio()->PlaySound(Random::Pick(CollectSounds));
-    OnMineUpdated.Raise(mine);
+    Changed(mine);
 }
 
 bool MineController::TapAvailableMine(MineData& mine) {

@@ -15,6 +15,15 @@ namespace {
 
 constexpr const char* SaveKey = "IabSaveData";
 
+// What a store would show: the amount as the player's language writes it, in the currency of the player's region.
+// A region of its own currency has a term; the others pay in euros.
+std::string SamplePrice(const std::string& productId) {
+    const std::string amount = Localization::Get(productId + ".price");
+    const std::string price =
+        Localization::Find("Shop.Price." + Localization::RegionCode()).value_or(Localization::Get("Shop.Price"));
+    return Replace(price, "[Amount]", amount);
+}
+
 }
 
 std::vector<Product> IABController::GetProducts() const {
@@ -22,7 +31,7 @@ std::vector<Product> IABController::GetProducts() const {
     for (const PickaxePack& pack : PickaxePacks) {
         const bool isOwned = pack.type == PickaxeType::Diamond && IsOwningNonConsumable(pack.Id());
         for (const std::string& id : {pack.Id(), pack.Id().append(SaleSuffix)})
-            products.push_back({id, Localization::Get(id + ".price"), !isOwned});
+            products.push_back({id, SamplePrice(id), !isOwned});
     }
     return products;
 }
@@ -46,6 +55,8 @@ void IABController::ApplyItem(std::string productId) {
     }
     Pickaxe::AddPickaxe(pack->type, pack->amount);
     isPayingUser = true;
+    // The pickaxes are stored at once, and so is the mark of the player who paid for them.
+    SaveValues();
     UI::UIController::Instance->OpenScreen(UI::GameScreen::IabResult, {productId, IabResultState::Validated});
     platform::Push::Get().SendTag("Purchase", "Completed");
     AnalyticsController::Instance->LogEvent("IABPurchase", Json::Object({{"ProductId", productId}}));

@@ -8,6 +8,7 @@
 #include "core/GameState.h"
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AdjustIoController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "offers/IsAndroid.h"
 #include "offers/OfferwallController.h"
 #include "offers/ads/FyberController.h"
@@ -100,6 +101,11 @@ std::vector<PreOfferwallType> PreOfferwallController::GetAvailablePreOfferwallTa
 
 std::vector<PreOfferwallType> PreOfferwallController::GetAvailablePreOfferwallBestDeals() const {
     return AndroidTasks("BestDeals");
+}
+
+void PreOfferwallController::OnCreate() {
+    payoutsInLedger =
+        BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.coins = GetPendingPayoutCoins()}; });
 }
 
 void PreOfferwallController::OnEnable() {

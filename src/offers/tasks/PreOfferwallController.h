@@ -69,6 +69,7 @@ public:
     void LoadValues(const Json& json = {});
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -91,6 +92,8 @@ private:
     PreOfferwallType lastOpenedPreOffewallType = PreOfferwallType::None;
     std::vector<LockedPreOfferwallTask> activePreOfferwallTaskLocks;
     std::vector<FinishedOfferData> pendingRewardPayouts;
+    // The back end books a local payout when it is due, so its balances leave the payout out until the flush.
+    Subscription payoutsInLedger;
     bool requestFinishedOffers = false;
     bool appFinishedLoading = false;
     std::string kazoolinkAndroidId = Settings::Get("KazoolinkAndroidId");

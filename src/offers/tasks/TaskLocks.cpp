@@ -101,7 +101,7 @@ void PreOfferwallController::EndLock(PreOfferwallType type) {
         // Or these very coins would count as a new install video, which is then locked and paid again.
         if (lastOpenedPreOffewallType == type) lastOpenedPreOffewallType = PreOfferwallType::None;
     }
-    if (type == PreOfferwallType::RateOurApp) GameState::Instance->RateAppRewardReceived = true;
+    if (type == PreOfferwallType::RateOurApp) GameState::Instance->SetRewardReceived(&GameState::RateAppRewardReceived);
     RemoveLock(*lock);
 }
 

@@ -24,6 +24,12 @@ void VideoWallController::OnCreate() {
 
 void VideoWallController::IncreaseWatchedVideosCounter() {
     watchedVideosCounter = SaturatingAdd(watchedVideosCounter, 1);
+    SaveValues();
+}
+
+void VideoWallController::ClearWatchedVideosCounter() {
+    watchedVideosCounter = 0;
+    SaveValues();
 }
 
 bool VideoWallController::IsVideoWallAvailable() const {

@@ -12,8 +12,9 @@ public:
 
     int WatchedVideosCounter() const { return watchedVideosCounter; }
     bool IsComplete() const { return watchedVideosCounter >= VideosPerWall; }
+    // The count is stored at every change, as the coins that the videos brought are.
     void IncreaseWatchedVideosCounter();
-    void ClearWatchedVideosCounter() { watchedVideosCounter = 0; }
+    void ClearWatchedVideosCounter();
 
     // Once on each calendar day of the trusted time, and never without that time.
     bool IsVideoWallAvailable() const;

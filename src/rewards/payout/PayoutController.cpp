@@ -182,6 +182,8 @@ void PayoutController::HandlePayoutResponce(bool success, PayoutData sent) {
 
 void PayoutController::AddPendingPayout(PayoutData option) {
     if (!GetPendingPayout(option)) pendingPayouts.push_back({Helpers::UnixTimestampFromDateTime(ServerNow()), option});
+    // Written with the gold that it takes, so that a killed game neither forgets the payout nor unlocks it early.
+    SaveValues();
     OnPendingPayoutStateChanged.Raise(option);
 }
 
@@ -192,6 +194,7 @@ std::optional<PendingPayout> PayoutController::GetPendingPayout(PayoutData optio
 
 void PayoutController::RemovePendingPayout(PayoutData option) {
     std::erase_if(pendingPayouts, [&](const PendingPayout& pending) { return pending.PayoutData == option; });
+    SaveValues();
     OnPendingPayoutStateChanged.Raise(option);
 }
 

@@ -4,6 +4,7 @@
 #include "core/DebugController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Reward.h"
 #include "rewards/payout/PayoutController.h"
@@ -11,9 +12,19 @@
 
 namespace Tallowfen::UI {
 
+void UISafeActivated::OnCreate() {
+    goldInLedger = BalanceLedger::Register([this] { return BalanceLedger::OnTheirWay{.gold = goldOnItsWay}; });
+}
+
 void UISafeActivated::OnEnable() {
     darkBackground->SetActive(true);
     SetPlayingAnimation(true);
+}
+
+// Another screen can open over this one at any moment, and the animation stops with it. Gold that it had yet to add
+// then comes with the back end's next balance.
+void UISafeActivated::OnDisable() {
+    goldOnItsWay = 0;
 }
 
 void UISafeActivated::Init(const Reward* goldReward) {
@@ -33,12 +44,14 @@ void UISafeActivated::Init(const Reward* goldReward) {
 
 Routine UISafeActivated::PlayRewardSequence(int gold) {
     if (gold > 0) {
+        goldOnItsWay = gold;
         co_await Wait(1);
         SetMasked(true);
         AudioLocator::GetAudio()->PlaySound(SoundId::RewardAppear);
         UIController::Instance->ShowGoldFxAnimation(tresorImage->WorldPosition());
         co_await Wait(1.5f);
         AudioLocator::GetAudio()->PlaySound(SoundId::PayGold);
+        goldOnItsWay = 0;
         Gold::AddGold(gold);
         co_await Wait(1);
     }

@@ -21,12 +21,18 @@ public:
     void ActionGoToPreOfferwall();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     Routine PlayRewardSequence(int gold);
     void SetMasked(bool masked);
     void SetPlayingAnimation(bool playing);
 
     bool isPlayingAnimation = false;
+    // The back end has booked the free gold by the time the screen opens, and the animation adds it. Until then it
+    // is on its way, so a balance that comes meanwhile is taken without it.
+    int goldOnItsWay = 0;
+    Subscription goldInLedger;
 };
 
 }

@@ -34,6 +34,8 @@ void QuizController::StartQuiz() {
 void QuizController::FinishQuiz() {
     ServerCommunicationController::Instance->SendAppTaskStarted(PreOfferwallType::Quiz, currentQuizIndex);
     solvedQuizzes.push_back(std::exchange(currentQuizIndex, 0));
+    // Written with the day's lock, so that a killed game cannot keep the one without the other.
+    SaveValues();
     SetLastQuizRewardReceivedUtc(ActivityTime());
 }
 

@@ -4,6 +4,7 @@
 #include "core/DebugController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseData.h"
+#include "mining/economy/BalanceLedger.h"
 #include "offers/FinishedOfferData.h"
 #include "offers/OfferwallController.h"
 #include "rewards/season/RaffleTicket.h"
@@ -101,8 +102,8 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     const int prize = data["received"].Int("coins");
     if (prize > 0)
         intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
-    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) OfferwallController::SetCoinsFromServer(coins);
-    if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) OfferwallController::SetGoldFromServer(gold);
+    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) BalanceLedger::SetCoinsFromServer(coins);
+    if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) BalanceLedger::SetGoldFromServer(gold);
     if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
     SetGoldenTicketsFromServer(data.Int("golden_ticket"));
     SetPendingOpenTicketsDoneAfterServerReponse();

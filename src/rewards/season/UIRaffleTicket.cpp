@@ -12,7 +12,11 @@ std::string PrizeText(const RaffleTicket& ticket) {
     switch (ticket.TicketType) {
         case RaffleTicket::Type::Blank: return Localization::Get("SeasonChallenge.Ticket.Blank");
         case RaffleTicket::Type::GoldenTicket: return Localization::Get("SeasonChallenge.Ticket.Golden");
-        default: return fmt::format("+{}", ticket.Reward.RewardValue());
+        default: {
+            // Only a gain wears a plus; the back end may send any number.
+            const int value = ticket.Reward.RewardValue();
+            return value > 0 ? fmt::format("+{}", value) : std::to_string(value);
+        }
     }
 }
 

@@ -9,7 +9,8 @@ using namespace Tallowfen::UI;
 namespace Corvask::UI {
 
 void UISeasonChallengeEnded::Init(const std::string& winnerName) {
-    winner = winnerName;
+    // A name of nothing that can be drawn is no name.
+    winner = UIRaffleWinnerNameLabel::OneLine(winnerName);
     SetPage(winner.empty() ? Page::Page1_NoWinnerKnown : Page::Page2_Winner);
 }
 

@@ -30,6 +30,8 @@ void SpecialOfferController::StartSpecialOffer() {
     if (activeSpecialOffer) return;
     activeSpecialOffer.emplace().ProductId = "brackwend.pickaxe.diamond.sale";
     activeSpecialOffer->SaleStartUnixTimestamp = Helpers::UnixTimestampFromDateTime(ServerNow());
+    // The announcer marks itself seen at once; without the offer beside it, a killed game would never make it again.
+    SaveValues();
     OnSpecialOfferStateChanged.Raise(GetActiveSpecialOffer(), true);
     UIController::Instance->OpenScreen(GameScreen::SpecialOffer);
 }
@@ -37,6 +39,8 @@ void SpecialOfferController::StartSpecialOffer() {
 void SpecialOfferController::EndSpecialOffer() {
     if (!activeSpecialOffer) return;
     activeSpecialOffer->IsExpired = true;
+    // Written with the item that ended it, so that the sale does not come back after a kill.
+    SaveValues();
     OnSpecialOfferStateChanged.Raise(GetActiveSpecialOffer(), false);
 }
 
@@ -48,6 +52,7 @@ void SpecialOfferController::HandleOnTickAction() {
     if (!activeSpecialOffer || activeSpecialOffer->IsExpired || IsSpecialOfferActive()) return;
     OnSpecialOfferStateChanged.Raise(GetActiveSpecialOffer(), false);
     activeSpecialOffer->IsExpired = true;
+    SaveValues();
 }
 
 void SpecialOfferController::HandleOnPurchaseCompleted(const std::string& productId) {

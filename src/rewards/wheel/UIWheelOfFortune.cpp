@@ -13,6 +13,7 @@
 #include "engine/world/Animator.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/ads/GoogleMobileAdsController.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "offers/ads/FyberController.h"
@@ -100,6 +101,12 @@ void UIWheelOfFortune::OnCreate() {
         if (slot < slots.size()) label.Init(slots[slot], SpriteOf(slots[slot]));
     }
     pointerAnimator = wheelPointerGo->Get<Animator>();
+    prizeInLedger = BalanceLedger::Register([this] {
+        if (!prizeOnItsWay) return BalanceLedger::OnTheirWay{};
+        const int value = prizeOnItsWay->RewardValue();
+        return IsCoins(*prizeOnItsWay) ? BalanceLedger::OnTheirWay{.coins = value}
+                                       : BalanceLedger::OnTheirWay{.gold = value};
+    });
 }
 
 void UIWheelOfFortune::OnEnable() {
@@ -122,15 +129,7 @@ void UIWheelOfFortune::OnDisable() {
     CancelInvoke();
     turn.Kill();
     isAwaitingResult = false;
-    prizeOnItsWay->reset();
-}
-
-int UIWheelOfFortune::CoinsOnItsWay() {
-    return *prizeOnItsWay && IsCoins(**prizeOnItsWay) ? (*prizeOnItsWay)->RewardValue() : 0;
-}
-
-int UIWheelOfFortune::GoldOnItsWay() {
-    return *prizeOnItsWay && !IsCoins(**prizeOnItsWay) ? (*prizeOnItsWay)->RewardValue() : 0;
+    prizeOnItsWay.reset();
 }
 
 const Sprite& UIWheelOfFortune::SpriteOf(const Reward& reward) const {
@@ -238,7 +237,7 @@ bool UIWheelOfFortune::ExecuteSpin(const std::optional<Reward>& reward) {
     const auto slot = reward ? FindSlot(*reward) : std::nullopt;
     if (slot) {
         spinReward = *reward;
-        *prizeOnItsWay = spinReward;
+        prizeOnItsWay = spinReward;
         SpinForRewardSlot(*slot);
     }
     OnWheelOfFortuneSpinned.Raise(currentWheelSpinType);
@@ -330,7 +329,7 @@ Routine UIWheelOfFortune::PlayRewardSequence(Reward reward) {
     label.SetActive(false);
     co_await Wait(1);
 
-    prizeOnItsWay->reset();
+    prizeOnItsWay.reset();
     Credit(reward);
     PlayChink(reward);
     co_await Wait(1);

@@ -40,11 +40,6 @@ public:
     void ActionClose(const std::string& exitReason = {});
     bool IsSpinning() const { return _isSpinning; }
 
-    // The prize of the spin that is being shown: the back end has booked it, and the device adds it at the end. Until
-    // then it is on its way, so a balance that comes meanwhile is taken without it.
-    static int CoinsOnItsWay();
-    static int GoldOnItsWay();
-
 private:
     using Reward = Tallowfen::Reward;
     static constexpr std::array bounceAngles{337.5f, 292.5f, 247.5f, 202.5f, 157.5f, 112.5f, 67.5f, 22.5f};
@@ -87,7 +82,10 @@ private:
     // None while the free spin is on offer.
     std::optional<Reward> purchaseSpinPrice;
     Tween turn;
-    static inline PerRun<std::optional<Reward>> prizeOnItsWay;
+    // The prize of the spin that is being shown: the back end has booked it, and the device adds it at the end. Until
+    // then it is on its way, so a balance that comes meanwhile is taken without it.
+    std::optional<Reward> prizeOnItsWay;
+    Subscription prizeInLedger;
     float nextBounceAngle = bounceAngles[0], prevBounceAngle = 0, currentWheelAngle = 0;
     Animator* pointerAnimator = nullptr;
 };

@@ -17,6 +17,9 @@ Node& BuildRecruitDialog(Node& canvas) {
     recruit.recruitButton =
         &dialog.AddButton("Recruit.Button", BIND(recruit, UIRecruitMiner::AddMiner), kit::Tone::Go, "video").root;
     recruit.fullCrewButton = &dialog.AddButton("Button.OK", BIND(recruit, UIRecruitMiner::ActionOnOk)).root;
+    recruit.picture = &dialog.picture;
+    recruit.spriteRecruit = dialog.picture.sprite;
+    recruit.spriteFullCrew = Sprite::Load("picture/crew");
     dialog.AddClose(BIND(recruit, UIRecruitMiner::ActionClose, true));
     return dialog.root;
 }

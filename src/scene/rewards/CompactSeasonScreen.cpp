@@ -11,14 +11,17 @@ Node& BuildCompactSeasonScreen(Node& canvas) {
     auto page = Page(canvas, {.title = "SeasonChallenge.Title", .hanging = "panel/bunting"});
     auto& season = page.root.Add<UISeasonChallenge>();
     page.AddBack(BIND(season, UISeasonChallenge::ActionClose));
-    Node& column = CentredColumn(page.body);
+    // Below the bunting, which the countdown would otherwise hide on a low screen.
+    constexpr float BuntingHeight = 84;
+    Node& column = CentredColumn(page.body, 14, BuntingHeight);
 
     Node& clock = Row(Sheet(column), 104);
     season.textTimerDays = &StatTile(clock, "", "SeasonChallenge.Time.Days", 132);
     season.textTimerHours = &StatTile(clock, "", "SeasonChallenge.Time.Hours", 132);
     season.textTimerMinutes = &StatTile(clock, "", "SeasonChallenge.Time.Minutes", 132);
 
-    Node& join = *(season.page1 = &Sheet(column, "picture/tickets"));
+    // On a low screen the join page does without its picture, as the bunting takes the room.
+    Node& join = *(season.page1 = &Sheet(column, IsScreenLow() ? "" : "picture/tickets"));
     season.textPage1Description = &Paragraph(join, "");
     season.buttonStart = &TextButton(join, "SeasonChallenge.Page1.Button", {}, {.width = 310}).button;
     season.buttonCop = &LinkButton(join, "SeasonChallenge.Page1.Conditions", {}).button;

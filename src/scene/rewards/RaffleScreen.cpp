@@ -21,9 +21,6 @@ void BuildTicketCard(Node& row) {
     card.sprite5CoinTicket = Sprite::Load("ticket/coin5");
     card.spriteGoldenTicket = Sprite::Load("ticket/golden");
 
-    Node& medal = kit::Picture(row, "panel/medal", 60, 60).GetNode().At(-196, 0);
-    card.textTicketIndex = &Label(medal, "", OutlinedStyle(26), 48, 40);
-
     card.facesTransform = &row.AddChild("Faces");
     card.imageTicketFront = &kit::Picture(*card.facesTransform, "ticket/front");
     // The open face lies upside down until the card has turned over.
@@ -37,6 +34,10 @@ void BuildTicketCard(Node& row) {
     card.glowGradientAnim->SetEnabled(false);
     card.sparkleFx = &Sparkles(row, 300, 170).GetNode();
     card.sparkleFx->SetActive(false);
+
+    // The number is stamped on the card's corner, where the coin heaps in the screen's corners never reach.
+    Node& medal = kit::Picture(row, "panel/medal", 54, 54).GetNode().At(-114, 56);
+    card.textTicketIndex = &Label(medal, "", OutlinedStyle(24), 44, 36);
 }
 
 void BuildJoinPage(Node& page, UIWeeklyRaffle& raffle) {

@@ -1,12 +1,36 @@
 #include "scene/rewards/RewardWidgets.h"
 
 namespace scene {
+namespace {
+
+// Keeps a column in the middle of its parent and clear of the strip along its top, scaling it down where the rest is
+// too low for it.
+class CentredBelow : public Component {
+public:
+    explicit CentredBelow(float clearTop) : strip(clearTop) {}
+
+private:
+    void LateUpdate() override {
+        constexpr float Margin = 14;
+        Node& node = GetNode();
+        Stack::UpdateLayout(node);
+        const float room = node.Parent()->Size().y, height = node.Size().y;
+        if (height <= 0) return;
+        const float scale = std::clamp(std::min(room - 2 * Margin, room - strip - Margin) / height, 0.0f, 1.0f);
+        node.Scaled(scale);
+        node.position.y = std::min(0.0f, room / 2 - strip - height * scale / 2);
+    }
+
+    float strip;
+};
+
+}
 
 using namespace kit;
 
-Node& CentredColumn(Node& parent, float spacing) {
+Node& CentredColumn(Node& parent, float spacing, float clearTop) {
     Node& column = Column(parent, spacing).Sized(484, 0);
-    ShrinkToFit(column, 28);
+    column.Add<CentredBelow>(clearTop);
     return column;
 }
 

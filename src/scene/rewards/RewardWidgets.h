@@ -5,8 +5,9 @@
 // The parts that several reward screens have in common.
 namespace scene {
 
-// A column in the middle of its parent, scaled down where the parent is too low for it.
-Node& CentredColumn(Node& parent, float spacing = 14);
+// A column in the middle of its parent, scaled down where the parent is too low for it. It keeps clear of a strip of
+// that height along the parent's top, where a banner may hang.
+Node& CentredColumn(Node& parent, float spacing = 14, float clearTop = 0);
 // A sheet of parchment in a column, with a picture at its top unless the path is empty.
 Node& Sheet(Node& column, const std::string& picture = {});
 

@@ -16,6 +16,8 @@ constexpr float Margin = 8;
 // The arrow is longer than this: its tip reaches into the gap.
 constexpr float ArrowRoom = 56;
 constexpr float ForemanOverlap = 5;
+// Below this the box's buttons would be too small to tap; past it the box grows lower and its text smaller instead.
+constexpr float SmallestScale = 0.85f;
 
 }
 
@@ -35,9 +37,25 @@ float DialogArranger::Floor() const {
     return std::max(bottom, GetNode().Parent()->InverseTransformPoint(top).y);
 }
 
+float DialogArranger::Ceiling() const {
+    const Node& holder = *GetNode().Parent();
+    float ceiling = Canvas::Size().y / 2;
+    // A page's header, with its title, back and help buttons, stays in view.
+    for (const Node* panel : holder.Parent()->Children()) {
+        const Node* header = panel != &holder && panel->IsShown() ? panel->Find("Header") : nullptr;
+        if (!header || !header->IsShown()) continue;
+        const Vec3 bottom = header->TransformPoint({0, header->LocalRect().min.y, 0});
+        ceiling = std::min(ceiling, holder.InverseTransformPoint(bottom).y - Margin);
+    }
+    return ceiling;
+}
+
 void DialogArranger::LateUpdate() {
     const float half = Canvas::Size().y / 2;
     Node& box = dialog.content->Scaled(1);
+    // The style sets the height whenever it lays the box out; a height that differs from the one given here is new.
+    if (box.sizeDelta.y != lowered) styledHeight = box.sizeDelta.y;
+    box.sizeDelta.y = lowered = styledHeight;
     // It hangs from the style's offset, as far down as the screen, or the map's button bar, lets it.
     box.At(0, std::max(0.0f, box.Size().y + Margin + Floor() - GetNode().position.y) - box.Size().y / 2);
     dialog.minerForemanImage->SetEnabled(true);
@@ -52,14 +70,16 @@ void DialogArranger::LateUpdate() {
 }
 
 void DialogArranger::StandBeside(float gapTop, float gapBottom) {
-    const float half = Canvas::Size().y / 2;
-    const bool isAbove = half - gapTop >= gapBottom + half;
+    const float above = Ceiling() - gapTop, below = gapBottom + Canvas::Size().y / 2;
+    const bool isAbove = above >= below;
     const float side = isAbove ? 1 : -1, edge = isAbove ? gapTop : gapBottom;
-    const float room = half - side * edge - Margin;
+    const float room = (isAbove ? above : below) - Margin;
 
     Node& box = *dialog.content;
-    box.Scaled(std::clamp((room - Margin) / box.Size().y, 0.6f, 1.0f));
-    const float height = box.Size().y * box.scale.y;
+    const float scale = std::clamp((room - Margin) / box.Size().y, SmallestScale, 1.0f);
+    box.Scaled(scale);
+    if (box.Size().y * scale > room - Margin) box.sizeDelta.y = lowered = (room - Margin) / scale;
+    const float height = box.Size().y * scale;
     const bool foremanFits = room >= height + ArrowRoom + ForemanHeight();
     dialog.minerForemanImage->SetEnabled(foremanFits);
     const float wanted = std::max(ArrowRoom, !isAbove && foremanFits ? ForemanHeight() : 0);

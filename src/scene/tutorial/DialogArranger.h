@@ -18,10 +18,13 @@ private:
     void LateUpdate() override;
     // The lowest edge that the box may reach, in its holder's space.
     float Floor() const;
+    // The highest edge that it may reach beside a gap.
+    float Ceiling() const;
     void StandBeside(float gapTop, float gapBottom);
     float ForemanHeight() const;
 
     Tallowfen::UI::UITutorialDynamicOverlayDialog& dialog;
+    float styledHeight = 0, lowered = -1;
 };
 
 }

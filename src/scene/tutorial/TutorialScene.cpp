@@ -35,6 +35,23 @@ class RestsOnOrigin : public Component {
     void LateUpdate() override { GetNode().position.y = 0; }
 };
 
+// On a screen too low for the stage, a step's offset shrinks with it and the dialog keeps its size, so that its type
+// matches the tutorial's other boxes and it still keeps clear of the tutorial's mines.
+class LowersOnLowScreens : public Component {
+public:
+    LowersOnLowScreens(float stageHeight, float baseY, const Node& moved)
+        : height(stageHeight), base(baseY), lifted(moved) {}
+
+private:
+    void LateUpdate() override {
+        const float share = std::min(1.0f, GetNode().Parent()->Size().y / height);
+        GetNode().position.y = base - lifted.position.y * (1 - share);
+    }
+
+    float height, base;
+    const Node& lifted;
+};
+
 // It reaches past the screen however its dialog is moved.
 Button& AddTapArea(Node& parent, Action action) {
     auto& button = kit::Tappable(parent.AddChild("TapArea").Stretched({0, -500, 0, -500}), std::move(action));
@@ -50,11 +67,13 @@ Node& BuildStepDialog(Node& canvas) {
     dialog.tutorialOverlayObjects = &root;
     dialog.wholeScreenTapArea = &AddTapArea(root, tap).GetNode();
 
-    // On a low screen the dialog shrinks, which keeps it clear of the tutorial's mines.
-    Node& stage = kit::SafeArea(root).AddChild("Stage").Sized(540, 950).Anchored(Anchor::Bottom).At(0, 6);
-    kit::ShrinkToFit(stage);
+    constexpr float StageHeight = 950, StageY = 6;
+    Node& stage = kit::SafeArea(root).AddChild("Stage").Sized(540, StageHeight).Anchored(Anchor::Bottom).At(0, StageY);
     Node& moved = kit::Column(stage).Sized(520, 0).Anchored(Anchor::Bottom);
+    // The sign-in dialog makes room for it by this name.
+    moved.name = "StepBox";
     moved.Add<UIPopupTween>();
+    stage.Add<LowersOnLowScreens>(StageHeight, StageY, moved);
     dialog.objectMove = &moved;
     Node& foremanOrigin = moved.AddChild("ForemanOrigin").Anchored(Anchor::TopRight).At(70, -14);
     foremanOrigin.ignoresLayout = true;

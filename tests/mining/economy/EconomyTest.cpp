@@ -1,4 +1,5 @@
 #include "core/Balancing.h"
+#include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
@@ -47,7 +48,7 @@ TEST_F(Economy, GoldIsNeverSpentInPart) {
     Gold::AddGold(-1);
     EXPECT_FALSE(Gold::RemoveGold(6));
     EXPECT_TRUE(Gold::RemoveGold(5));
-    Gold::SetGoldFromServer(120);
+    BalanceLedger::SetGoldFromServer(120);
     EXPECT_THAT(events, ElementsAre("gold 5 5 true", "short of gold", "gold 0 5 false", "gold 120 120 false"));
 }
 
@@ -59,7 +60,7 @@ TEST_F(Economy, NoCountOverflowsOrGoesNegative) {
     }
     EXPECT_THAT((std::array{Coins::GetCoins(), Gold::GetGold(), Pickaxe::TitanPickaxe()}), Each(INT_MAX));
 
-    Coins::SetCoinsFromServer(INT_MIN);
+    Store::SetInt("Coins", INT_MIN);
     Coins::RemoveCoins(1, false);
     Pickaxe::RemovePickaxe(PickaxeType::Steel);
     ASSERT_EQ(Miner::GetMinerCount(), 1);
@@ -68,6 +69,19 @@ TEST_F(Economy, NoCountOverflowsOrGoesNegative) {
     Miner::FreeMiner();
     for (const char* key : {"Coins", "SteelPickaxe", "Miners"}) EXPECT_EQ(Store::GetInt(key, 99), 0) << key;
     EXPECT_EQ(Miner::GetWorkingMiners(), 0);
+}
+
+// What is on its way counts while it is registered, a negative amount counts as nothing, and no balance from the
+// back end becomes negative by what is left out of it.
+TEST_F(Economy, ABalanceFromTheBackEndLeavesOutWhatIsOnItsWay) {
+    Subscription reward = BalanceLedger::Register([] { return BalanceLedger::OnTheirWay{.coins = 30, .gold = 5}; });
+    const Subscription prize =
+        BalanceLedger::Register([] { return BalanceLedger::OnTheirWay{.coins = -10, .gold = INT_MAX}; });
+    BalanceLedger::SetCoinsFromServer(100);
+    BalanceLedger::SetGoldFromServer(INT_MAX);
+    reward.reset();
+    BalanceLedger::SetCoinsFromServer(100);
+    EXPECT_THAT(events, ElementsAre("coins 70 false", "gold 0 0 false", "coins 100 false"));
 }
 
 TEST_F(Economy, TheBestPickaxeIsUsedFirstAndADiamondOneLasts) {
@@ -100,7 +114,7 @@ TEST_F(Shortages, EachOpensItsDialog) {
         const bool sent = Miner::UseFreeMiner(isForFree);
         return std::pair{sent, Screen()};
     };
-    Coins::SetCoinsFromServer(15);
+    BalanceLedger::SetCoinsFromServer(15);
     EXPECT_THAT(sendMiner(false), Pair(true, GameScreen::MainScreen));
     EXPECT_THAT(sendMiner(true), Pair(false, GameScreen::RecruitMiner));
 
