@@ -110,15 +110,16 @@ bool OfferwallController::Apply(FinishedOfferData offer) {
 }
 
 void OfferwallController::AddPending(const std::string& type, int amount) {
-    if (auto* pending = FindPending(type))
-        pending->Value = SaturatingAdd(pending->Value, amount);
-    else
+    const auto [place, isNew] = pendingIndex.try_emplace(type, rewardDict.size());
+    if (isNew)
         rewardDict.push_back({type, amount});
+    else
+        rewardDict[place->second].Value = SaturatingAdd(rewardDict[place->second].Value, amount);
 }
 
-OfferwallController::PendingCoins* OfferwallController::FindPending(const std::string& type) {
-    const auto found = std::ranges::find(rewardDict, type, &PendingCoins::Type);
-    return found == rewardDict.end() ? nullptr : &*found;
+const OfferwallController::PendingCoins* OfferwallController::FindPending(const std::string& type) const {
+    const auto found = pendingIndex.find(type);
+    return found == pendingIndex.end() ? nullptr : &rewardDict[found->second];
 }
 
 int OfferwallController::GetRewardedCoins(const std::string& type) {
@@ -126,13 +127,28 @@ int OfferwallController::GetRewardedCoins(const std::string& type) {
     return pending ? pending->Value : 0;
 }
 
-std::string OfferwallController::GetRewards() const {
+std::string OfferwallController::GetRewards(std::size_t mostLines) const {
     const auto videoInstall = PreOfferwallController::GetPreOfferwallTaskPayoutType(PreOfferwallType::VideoInstall);
+    const auto earned = static_cast<std::size_t>(
+        std::ranges::count_if(rewardDict, [](const PendingCoins& pending) { return pending.Value > 0; }));
+    const std::size_t named = earned > mostLines ? std::max<std::size_t>(mostLines, 1) - 1 : earned;
+
     std::string lines;
+    std::size_t listed = 0;
+    int rest = 0;
     for (const auto& [type, value] : rewardDict) {
         if (value <= 0) continue;
+        if (listed++ >= named) {
+            rest = SaturatingAdd(rest, value);
+            continue;
+        }
         const std::string term = type == videoInstall && Helpers::IsIosDevice() ? type + "_ios" : type;
         lines += fmt::format("{} : +{}\n", Helpers::GetLocalizedString(term), value);
+    }
+    if (listed > named) {
+        const std::string others = std::to_string(listed - named);
+        lines += fmt::format("{} : +{}\n", Replace(Helpers::GetLocalizedString("OfferReward.More"), "[count]", others),
+                             rest);
     }
     return lines;
 }
@@ -150,6 +166,7 @@ void OfferwallController::ReduceUserCoins() {
 void OfferwallController::ClearPendingReward() {
     currentCoinReward = 0;
     rewardDict.clear();
+    pendingIndex.clear();
     SaveValues();
 }
 
@@ -159,12 +176,13 @@ void OfferwallController::SaveValues() const {
 
 void OfferwallController::LoadValues() {
     rewardDict.clear();
+    pendingIndex.clear();
     currentCoinReward = 0;
     std::vector<PendingCoins> stored;
     ReadJson(Store::GetJson(PendingRewardsKey), stored);
     for (const auto& entry : stored) {
         if (entry.Type.empty() || entry.Type == PlainVideo || FindPending(entry.Type)) continue;
-        rewardDict.push_back(entry);
+        AddPending(entry.Type, entry.Value);
         currentCoinReward = SaturatingAdd(currentCoinReward, entry.Value);
     }
 }

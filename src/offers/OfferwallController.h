@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/Engine.h"
@@ -26,8 +28,8 @@ public:
     void ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins = std::nullopt);
     int GetRewardedCoins() const { return currentCoinReward; }
     int GetRewardedCoins(const std::string& type);
-    // A line for each type that brought coins.
-    std::string GetRewards() const;
+    // A line for each type that brought coins. Past `mostLines`, the last line stands for the rest together.
+    std::string GetRewards(std::size_t mostLines = std::numeric_limits<std::size_t>::max()) const;
     void GiveUserRewardedCoins();
     // Takes a pending reward below zero from the balance.
     void ReduceUserCoins();
@@ -57,7 +59,7 @@ private:
 
     // True when the transaction asks for the reward screen at once.
     bool Apply(FinishedOfferData offer);
-    PendingCoins* FindPending(const std::string& type);
+    const PendingCoins* FindPending(const std::string& type) const;
     void AddPending(const std::string& type, int amount);
     void ClearPendingReward();
 
@@ -68,8 +70,10 @@ private:
     // The pending reward is booked at the back end already, so its balances leave it out until it is collected.
     Subscription pendingInLedger;
     std::unordered_set<FinishedOfferData> finishedOffers;
-    // In the order in which the types first came.
+    // In the order in which the types first came. A list may bring any number of types, so each is found by its
+    // place in `pendingIndex`, not by a search.
     std::vector<PendingCoins> rewardDict;
+    std::unordered_map<std::string, std::size_t> pendingIndex;
     int currentCoinReward = 0;
 
     static constexpr DateTime nullDateTime = EarliestTime;

@@ -1,4 +1,6 @@
 #include "core/GameState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "mining/economy/Miner.h"
 #include "offers/videowall/VideoWallController.h"
 #include "support/OffersTest.h"
@@ -129,6 +131,47 @@ TEST_F(IntakeTest, ARatingIsShownAtOnceAndSetsItsFlag) {
     Wait(0.1);
     KillAndRestart();
     EXPECT_TRUE(GameState::Instance->RateAppRewardReceived);
+}
+
+// 50,000 types in one list once froze the game for seconds, each searching the types before it, and made the reward
+// screen a strip too thin to find its button.
+TEST_F(IntakeTest, AListOfCountlessTypesIsTakenInAtOnceAndSummedUpInOneLine) {
+    StartPastTutorial();
+    WaitForReplies();
+    constexpr int kinds = 50'000;
+    std::vector<std::string> items;
+    for (const char* known : {"tapjoy", "kazoo", "adscend", "miyuki", "instal"})
+        items.push_back(fmt::format(R"({{"transactionId": "{0}", "amount": 2, "type": "{0}"}})", known));
+    for (int kind = 0; kind < kinds; ++kind)
+        items.push_back(
+            fmt::format(R"({{"transactionId": "t{0}", "amount": {1}, "type": "kind{0}"}})", kind, kind % 3));
+    backEnd.AnswerWith("offer/list", 200, R"({"data": {"transactions": [)" + Join(items, ",") + "]}}");
+    const auto start = std::chrono::steady_clock::now();
+    Intake().CheckFinishedOffers();
+    WaitForReplies();
+    // Under the sanitizers this takes about ten seconds, and took more than a minute with the search.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+
+    // kind % 3 brings 0, 1 or 2 coins; the types of no coins take no line.
+    constexpr int restCoins = kinds / 3 * 3 + 1;
+    EXPECT_EQ(Intake().GetRewardedCoins(), 5 * 2 + restCoins);
+    WaitForScreen(GameScreen::OfferReward);
+    EXPECT_TRUE(Sees(fmt::format("Instal offer : +2\n{} more : +{}", kinds / 3 * 2 + 1, restCoins)));
+    Wait(1);
+    // A finger can reach it, at its size.
+    const Rect button = Canvas::Instance->Bounds(Ui().panelOfferReward->GetInChildren<Button>()->GetNode());
+    EXPECT_GT(button.Size().y, 44);
+    Tap(Collect);
+    EXPECT_EQ(Coins(), StartCoins + 5 * 2 + restCoins);
+}
+
+TEST_F(IntakeTest, AsManyLinesAsFitNameTheirTypesAndOneMoreSumsTheRest) {
+    StartPastTutorial();
+    for (const char* type : {"tapjoy", "kazoo", "custom", "adscend"}) Receive(type, 3);
+    Receive("custom", -3);
+    EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\nAdscend offer : +3\n");
+    Receive("miyuki", 4);
+    EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\n2 more : +7\n");
 }
 
 TEST_F(IntakeTest, EveryTypeThatTheDeviceCanPayHasAText) {

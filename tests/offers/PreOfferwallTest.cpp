@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "rewards/invites/AppPackageController.h"
+#include "support/Memory.h"
 #include "support/OffersTest.h"
 #include "tutorial/TutorialController.h"
 
@@ -17,6 +18,27 @@ TEST_F(PreOfferwallTest, AWallAndTheAppOfTheDayAreListedOnceAndATaskAsOftenAsItI
     OpenTaskList();
     EXPECT_THAT(ListedRows(), ElementsAre("Header_Best deals", "Offer_FyberAppOfTheDay", "Offer_Adscend", "Offer_Quiz",
                                           "Offer_Quiz"));
+}
+
+// A task named 60,000 times in one area once made as many rows: 22 seconds and 850 MB. So many areas made as many
+// headings.
+TEST_F(PreOfferwallTest, AConfigurationThatNamesTasksWithoutEndGivesAListOfModestLength) {
+    const auto areas = [](int count, const std::string& tasks) {
+        const std::string area = R"({"Heading":"PreOfferwall.Header.BestDeals","OfferwallTasks":[)" + tasks + "]}";
+        return "[" + Join(std::vector(count, area), ",") + "]";
+    };
+    for (const auto& listed : {areas(1, Join(std::vector<std::string>(60'000, R"("FriendsInvite")"), ",")),
+                               areas(30'000, R"("Kazoolink")")}) {
+        backEnd.OverrideConfiguration(
+            fmt::format(R"({{"PreOfferwallOfferAreasAndroid":{0},"PreOfferwallOfferAreasIOS":{0}}})", listed));
+        game ? Restart() : StartPastTutorial();
+        const std::int64_t before = HeldBytes();
+        Tasks().OpenPreOfferwall();
+        const auto rows = ListedRows();
+        EXPECT_EQ(rows.size(), UI::UIPreOfferwall::MaxListEntries);
+        EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2), ElementsAre("Header_Best deals", testing::_));
+        EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
+    }
 }
 
 TEST_F(PreOfferwallTest, WhileOffersAreHiddenOnlyTheDailyTasksRemain) {

@@ -2,6 +2,8 @@
 #include "core/server/ServerResponseData.h"
 #include "mining/economy/BalanceLedger.h"
 #include "rewards/payout/PayoutController.h"
+#include "rewards/payout/UIPayout.h"
+#include "support/Memory.h"
 #include "support/RewardsTest.h"
 
 using namespace Tallowfen;
@@ -30,6 +32,23 @@ TEST_F(Payouts, WhatCannotBeOfferedIsNotShown) {
         EXPECT_TRUE(CanTap("UIPayout.ActionClose"));
         EXPECT_FALSE(Sees("PayPal") || CanTap("UIPayoutEntry.ActionStartPayoutRequest:0"));
     }
+}
+
+// 20,000 options once froze the screen for most of a minute and held a quarter of a gigabyte: each entry copied the
+// whole table several times over, and counted the entries before it.
+TEST_F(Payouts, AHugeTableOpensAtOnceWithAListOfModestLength) {
+    const std::vector<std::string> options(20'000, R"({"Type": "PayPal", "Value": 10})");
+    backEnd.OverrideConfiguration(
+        fmt::format(R"({{"Payouts": [{{"LanguageCode": "en-US", "CurrencySymbol": "$", "PayoutDatas": [{}]}}]}})",
+                    Join(options, ",")));
+    StartWith({20, 600});
+    const std::int64_t before = HeldBytes();
+    Open(GameScreen::PayOut);
+    Wait(1);
+    const auto& screen = *UI::UIController::Instance->panelPayOut->Get<UI::UIPayout>();
+    EXPECT_EQ(screen.content->Children().size(), PayoutController::MaxListedOptions);
+    EXPECT_LT(HeldBytes() - before, 100 * Megabytes);
+    EXPECT_TRUE(Sees("10$"));
 }
 
 TEST_F(Payouts, OnlyTheNumberOneIsASuccess) {

@@ -5,6 +5,7 @@
 #include "rewards/season/RaffleTicket.h"
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
+#include "rewards/season/UIWeeklyRaffle.h"
 #include "support/Memory.h"
 #include "support/RewardsTest.h"
 
@@ -96,21 +97,45 @@ TEST_F(Raffle, TicketsStayPendingUntilAReportGetsThrough) {
     EXPECT_EQ(OfferwallController::Instance->GetRewardedCoins(), 6);
 }
 
-// 150,000 tickets in a reply of 7 MB once made as many rows. Such a reply is now too large to be read at all;
-// 60,000 make a reply of 3 MB.
+// 150,000 tickets in a reply of 7 MB once made as many rows. Such a reply is now too large to be read at all, and shows
+// nothing; 60,000 make a reply of 3 MB. A cap beyond reason must not let them all in either.
 TEST_F(Raffle, AnOversizedTicketListIsCutToWhatASeasonCanHold) {
-    Open(GameScreen::SeasonChallenge);
-    Wait(1);
-    for (const int count : {60'000, 150'000}) {
+    for (const auto& [cap, count, kept] : {std::tuple(30, 60'000, Season::LeastRaffleTickets),
+                                           {30, 150'000, std::size_t{0}},
+                                           {1'000'000, 60'000, Season::MostRaffleTickets}}) {
+        backEnd.OverrideConfiguration(fmt::format(R"({{"SeasonChallengeMaxTicketCap": {}}})", cap));
+        Restart();
+        Open(GameScreen::SeasonChallenge);
+        Wait(1);
         std::vector<std::string> tickets(count, R"({"currency": "coins", "value": 1, "isOpened": false})");
         const std::string data = R"({"redeem": true, "rewards": [)" + Join(tickets, ",") + "]}";
         const std::int64_t before = HeldBytes();
         Season::ReceiveRaffleTickets({.JsonData = Json::Parse(data)});
         Wait(1);
-        EXPECT_TRUE(Sees("0/5")) << count;
-        EXPECT_EQ(Season::GetRaffleTicketList().size(), Season::MaxRaffleTickets) << count;
+        EXPECT_EQ(Sees("0/5"), kept > 0) << count;
+        EXPECT_EQ(Season::GetRaffleTicketList().size(), kept) << count;
         EXPECT_LT(HeldBytes() - before, 100 * Megabytes) << count;
     }
+}
+
+// The list once stopped at 100 whatever the cap: past that no ticket showed, and a player who had opened a larger
+// season's every ticket was never told of its end.
+TEST_F(Raffle, ASeasonOfMoreTicketsThanAHundredKeepsThemAllAndEndsWhenAllAreOpened) {
+    constexpr int cap = 150;
+    backEnd.OverrideConfiguration(fmt::format(R"({{"SeasonChallengeMaxTicketCap": {}}})", cap));
+    Restart();
+    Open(GameScreen::SeasonChallenge);
+    Wait(1);
+    std::vector<std::string> tickets(cap + 50, R"({"currency": "coins", "value": 1, "isOpened": true})");
+    Season::ReceiveRaffleTickets(Reply((R"({"redeem": true, "rewards": [)" + Join(tickets, ",") + "]}").c_str()));
+    Wait(1);
+    EXPECT_EQ(Season::GetRaffleTicketList().size(), std::size_t{cap});
+    EXPECT_EQ(Season::OpenedTicketCount(), cap);
+    const auto& screen = *UI::UIController::Instance->panelSeasonChallenge->GetInChildren<UI::UIWeeklyRaffle>();
+    EXPECT_EQ(screen.raffleTicketList->Children().size(), std::size_t{cap});
+
+    Open(GameScreen::MainScreen);
+    WaitForScreen(GameScreen::SeasonChallengeEnded, 5);
 }
 
 // Names and numbers come from the back end as they stand.

@@ -20,7 +20,7 @@ void UIOfferReward::ShowPendingReward() {
     const auto& intake = *OfferwallController::Instance;
     rewardText->SetText("=  " + Replace(Helpers::GetLocalizedString("Reward.Coins"), "[value]",
                                         std::to_string(intake.GetRewardedCoins())));
-    rewardListText->SetText(Trim(intake.GetRewards()));
+    rewardListText->SetText(Trim(intake.GetRewards(MostRewardLines)));
 }
 
 void UIOfferReward::ActionClose() {

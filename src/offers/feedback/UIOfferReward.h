@@ -7,6 +7,9 @@ namespace Tallowfen::UI {
 // Shows the pending reward, and grants it when it is closed.
 class UIOfferReward : public Component {
 public:
+    // A list may bring thousands of types; the screen names the first and sums the rest in one line.
+    static constexpr std::size_t MostRewardLines = 6;
+
     Text *rewardText{}, *rewardListText{};
 
     void ActionClose();

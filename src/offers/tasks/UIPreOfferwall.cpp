@@ -75,12 +75,20 @@ void UIPreOfferwall::InitOfferButtons() {
     content->position.y = 0;
 
     OfferRowPlanner planner;
+    std::size_t entries = 0;
     for (const auto& area : Balancing::Instance->GetPreOfferwallOfferAreas()) {
         bool hasHeading = false;
         for (PreOfferwallType type : area.OfferwallTasks) {
+            if (entries >= MaxListEntries) return CheckNextDynamicTutorial();
             if (!OfferRowPlanner::PassesOfferFilter(type)) continue;
-            if (!std::exchange(hasHeading, true)) AddHeading(area.Heading);
-            for (const OfferRow& row : planner.RowsFor(type)) AddRow(row);
+            if (!std::exchange(hasHeading, true)) {
+                AddHeading(area.Heading);
+                ++entries;
+            }
+            for (const OfferRow& row : planner.RowsFor(type)) {
+                AddRow(row);
+                ++entries;
+            }
         }
     }
     CheckNextDynamicTutorial();

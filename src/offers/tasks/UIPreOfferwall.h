@@ -13,6 +13,10 @@ struct OfferRow;
 // content changes, and leads the tutorial to its rows.
 class UIPreOfferwall : public Component {
 public:
+    // Every source and task listed once makes a few dozen entries. The configuration may name a task any number of
+    // times, and each time is a row of its own, so the list ends here, headings counted.
+    static constexpr std::size_t MaxListEntries = 200;
+
     Node* content = nullptr;
     Template OfferButtonPref, HeaderPref;
     UIScrollRectEnsureVisible* scrollRectControl = nullptr;

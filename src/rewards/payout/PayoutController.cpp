@@ -18,7 +18,9 @@ std::string LanguagePart(const std::string& code) {
     return code.substr(0, code.find('-'));
 }
 
-RegionPayout FindRow(std::string code) {
+// The row itself, not a copy: the rate and the symbol are asked for once for each option shown.
+const RegionPayout& FindRow(std::string code) {
+    static const RegionPayout noRow;
     const auto& table = Balancing::Instance->Payouts;
     const bool namesLanguage = Contains(code, "-");
     for (const RegionPayout& row : table)
@@ -30,7 +32,7 @@ RegionPayout FindRow(std::string code) {
 
     DebugController::LogWarning(
         fmt::format("No Payout defined for LanguageCode '{}', returning default (en-US)!", code));
-    return table.empty() ? RegionPayout() : table.front();
+    return table.empty() ? noRow : table.front();
 }
 
 }
@@ -90,7 +92,12 @@ RegionPayout PayoutController::GetPayoutListForRegion(std::string code) const {
     std::erase_if(row.PayoutDatas, [&](PayoutData option) {
         return row.GoldToCash <= 0 || option.Value <= 0 || !EnumFromName<PayoutType>(NameOf(option.Type));
     });
+    if (row.PayoutDatas.size() > MaxListedOptions) row.PayoutDatas.resize(MaxListedOptions);
     return row;
+}
+
+const RegionPayout& PayoutController::CurrentRow() const {
+    return FindRow(ToLower(GetCurrentLanguageOrRegionCode()));
 }
 
 RegionPayout PayoutController::GetRegionPayout() const {
@@ -99,15 +106,15 @@ RegionPayout PayoutController::GetRegionPayout() const {
 }
 
 int PayoutController::MinPayValue() const {
-    return GetPayoutListForRegion({}).MinPayValue;
+    return CurrentRow().MinPayValue;
 }
 
 int PayoutController::GoldToCash() const {
-    return GetPayoutListForRegion({}).GoldToCash;
+    return CurrentRow().GoldToCash;
 }
 
 std::string PayoutController::CurrencySymbol() const {
-    return GetPayoutListForRegion({}).CurrencySymbol;
+    return CurrentRow().CurrencySymbol;
 }
 
 int PayoutController::GoldNeededFor(PayoutData option) const {

@@ -34,7 +34,11 @@ public:
     void SetCurrentRegionCode(const std::string& code);
     std::string GetCurrentLanguageOrRegionCode() const;
 
-    // The row's options are those that can be offered: one that would cost no gold is left out.
+    // A region offers a handful of options. A longer table is cut there, as each option becomes an entry on the screen.
+    static constexpr std::size_t MaxListedOptions = 100;
+
+    // The row's options are those that can be offered: one that would cost no gold is left out, and so is any past
+    // the first MaxListedOptions.
     RegionPayout GetPayoutListForRegion(std::string code) const;
     RegionPayout GetRegionPayout() const;
     bool IsPlayoutDefined(const std::string& code) const { return !code.empty(); }
@@ -88,6 +92,8 @@ private:
     void HandlePayoutResponce(bool success, PayoutData sent);
     void ActivateSafe(const Json& reward);
     void LogLocalization() const;
+    // The current row as the table holds it, its options unchecked.
+    const RegionPayout& CurrentRow() const;
     PayoutData FirstOptionWorth(int gold) const;
 
     std::vector<PendingPayout> pendingPayouts;

@@ -60,6 +60,7 @@ void UIPayout::InitPayoutButtons() {
     payoutEntries.clear();
     content->position.y = 0;
 
+    optionCount = 0;
     const bool isSafeActive = PayoutController::Instance->IsSafeActive();
     if (isSafeActive) CreatePayoutButton(payoutSafeEntry, {});
     for (PayoutData option : PayoutController::Instance->GetRegionPayout().PayoutDatas)
@@ -71,7 +72,7 @@ Node& UIPayout::CreatePayoutButton(const Template& entryTemplate, PayoutData opt
     if (auto* entry = node.Get<UIPayoutEntry>()) {
         if (!IsSafeEntry(entry)) {
             entry->Init(option, *this);
-            entry->SetPosition(std::ssize(payoutEntries) - std::ranges::count_if(payoutEntries, IsSafeEntry));
+            entry->SetPosition(optionCount++);
         }
         payoutEntries.emplace_back(entry);
     }

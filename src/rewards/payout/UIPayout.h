@@ -41,6 +41,8 @@ private:
     void HandleOnStartPayoutSafeOffer();
 
     std::vector<Handle<UIPayoutEntry>> payoutEntries;
+    // The options among them, which number their entries.
+    std::size_t optionCount = 0;
 };
 
 }

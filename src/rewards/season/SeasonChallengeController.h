@@ -17,8 +17,11 @@ class SeasonChallengeController : public Component {
 public:
     using TicketList = std::vector<std::shared_ptr<Tallowfen::RaffleTicket>>;
     static constexpr int GoldPerTicket = 5;
-    // A season holds a few dozen tickets. A longer list is cut there, as each ticket becomes a row on the screen.
-    static constexpr std::size_t MaxRaffleTickets = 100;
+    // A season holds at most the configured cap of tickets, and never fewer than a hundred are kept. A longer list is
+    // cut there, as each ticket becomes a row on the screen; so is a cap beyond MostRaffleTickets, which would cost the
+    // screen seconds and hundreds of megabytes.
+    static constexpr std::size_t LeastRaffleTickets = 100, MostRaffleTickets = 1000;
+    static std::size_t MaxRaffleTickets();
 
     static inline Event<void()> OnSeasonChallengeUpdated, OnTicketsToOpenReceived;
     static inline Event<void(int step, bool earnedTicked)> OnTicketProgressChanged;

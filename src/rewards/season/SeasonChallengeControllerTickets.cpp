@@ -35,6 +35,11 @@ void SeasonChallengeController::ReportGoldCollected(int amount) {
     OnTicketProgressChanged.Raise(GoldPerTicket, true);
 }
 
+std::size_t SeasonChallengeController::MaxRaffleTickets() {
+    const int cap = Balancing::Instance->SeasonChallengeMaxTicketCap;
+    return std::clamp(static_cast<std::size_t>(std::max(cap, 0)), LeastRaffleTickets, MostRaffleTickets);
+}
+
 int SeasonChallengeController::GetTicketProgress() {
     return CollectedGoldCount() % GoldPerTicket;
 }
@@ -52,8 +57,9 @@ void SeasonChallengeController::ReceiveRaffleTickets(const ServerResponseData& r
                                       ui.CurrentGameScreen(), UI::UIOverlayMessage::Type::Info});
     }
 
+    const std::size_t mostTickets = MaxRaffleTickets();
     for (const Json& reward : data["rewards"].Items()) {
-        if (raffleTickets->size() == MaxRaffleTickets) break;
+        if (raffleTickets->size() == mostTickets) break;
         auto ticket = std::make_shared<RaffleTicket>(RaffleTicket::Parse(reward));
         ticket->Index = static_cast<int>(raffleTickets->size());
         raffleTickets->push_back(std::move(ticket));
