@@ -105,6 +105,34 @@ TEST_F(MineFieldTest, AKilledGameKeepsItsRunAndItsPickaxe) {
     EXPECT_TRUE(Slot(won).IsCanBeCollected && Slot(won).IsGameMine);
 }
 
+// A collection that could not reach the back end would clear the mine and lose its gold on both sides.
+TEST_F(MineFieldTest, AMineTappedWithoutAConnectionStaysToBeCollected) {
+    StartPastTutorial(Json::Object({{"Mines", R"([{"id": 37, "isGameMine": true, "isCanBeCollected": true}])"}}));
+    const int run = StartRun();
+    game->Skip(600);
+    WaitUntil([&] { return Slot(run).IsCanBeCollected; });
+    const std::string reconnect = "UINoInternetConnection.ActionReconnect";
+
+    for (const int id : {run, 37}) {
+        const sandbox::Balances before = OnDevice();
+        DragTo(Target(id));
+        Wait(0.3);
+        game->SetOnline(false);
+        Tap(Target(id));
+        EXPECT_TRUE(CanTap(reconnect)) << id;
+        Wait(12);
+        EXPECT_TRUE(Slot(id).IsCanBeCollected) << id;
+        EXPECT_EQ(OnDevice(), before) << id;
+
+        game->SetOnline(true);
+        Tap(reconnect);
+        TapMine(id);
+        EXPECT_FALSE(Slot(id).IsCanBeCollected) << id;
+        EXPECT_EQ(OnDevice(), (sandbox::Balances{before.coins, before.gold + 1})) << id;
+        EXPECT_EQ(OnBackEnd(), OnDevice()) << id;
+    }
+}
+
 TEST_F(MineFieldTest, TheBestPickaxeShortensTheRunAndOnlyTheDiamondOneLasts) {
     StartPastTutorial();
     Own(100, 5);

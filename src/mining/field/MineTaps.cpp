@@ -63,6 +63,12 @@ bool MineController::TapMine(MineData& mine) {
 bool MineController::TapCollectableMine(MineData& mine) {
     const int step = Tutorial::Instance->CurrentTutorialStep();
     if (step < Tutorial::TutorialStepBoostMiner) return false;
+    // Sent without a connection, the collection would be dropped after its wait and the run's gold lost on both
+    // sides, so the mine keeps it until the device can reach the back end.
+    if (!UI::UIController::CheckInternetConnection()) {
+        UI::UIController::Instance->ShowNoInternetConnection(true);
+        return true;
+    }
     if (step <= Tutorial::TutorialStepTapToCollectGold) {
         // Before that step, the run has ended without a boost's feedback to move the tutorial on.
         Tutorial::Instance->SetCurrentTutorialStep(Tutorial::TutorialStepTapToCollectGold);
