@@ -40,6 +40,15 @@ std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std
         }
         if (kind == Fault::Kind::Cut) return std::nullopt;
         if (kind == Fault::Kind::Trickle) return Reply{.trickles = true};
+        if (kind == Fault::Kind::LateReply) {
+            const int before = timesCleared;
+            lock.unlock();
+            Reply reply = serve();
+            lock.lock();
+            released.wait(lock, [&] { return closed || timesCleared != before; });
+            if (closed) return std::nullopt;
+            return reply;
+        }
         released.wait(lock, [this, before = timesCleared] { return closed || timesCleared != before; });
         if (closed || kind == Fault::Kind::Silence) return std::nullopt;
     }

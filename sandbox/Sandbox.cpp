@@ -127,6 +127,10 @@ void Sandbox::HoldBack(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Delay});
 }
 
+void Sandbox::HoldReply(const std::string& targetPart) {
+    parts->faults.Add({targetPart, Fault::Kind::LateReply});
+}
+
 void Sandbox::Trickle(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Trickle});
 }

@@ -70,6 +70,9 @@ public:
     void StaySilent(const std::string& targetPart);
     // The request is served late, when the faults are cleared.
     void HoldBack(const std::string& targetPart);
+    // The request is served at once, and its reply is sent when the faults are cleared: one that a later reply
+    // overtakes on its way.
+    void HoldReply(const std::string& targetPart);
     // The reply announces a megabyte and sends two bytes of it a second, for as long as the game listens.
     void Trickle(const std::string& targetPart);
     // The request is served, and the reply's body changed on its way. `change` runs on a thread of the sandbox.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -24,8 +25,13 @@ public:
     // Asks the back end, unless the player has no id there yet.
     void CheckFinishedOffers();
     // Takes {"transactions": [...]}. A list that comes with the back end's coin balance, which holds its transactions
-    // already, leaves the coins at that balance: a debt on the list is not taken a second time.
-    void ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins = std::nullopt);
+    // already, leaves the coins at that balance: a debt on the list is not taken a second time. That balance answers
+    // the request of that number; when a newer one has been taken, which holds the list's coins as well, those are
+    // left out of it while they wait.
+    void ReceivedFinishedOffers(const Json& jsonFinishedOffers) {
+        ReceivedFinishedOffers(jsonFinishedOffers, std::nullopt, 0);
+    }
+    void ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins, std::uint64_t request);
     int GetRewardedCoins() const { return currentCoinReward; }
     int GetRewardedCoins(const std::string& type);
     // A line for each type that brought coins. Past `mostLines`, the last line stands for the rest together.

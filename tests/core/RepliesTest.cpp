@@ -7,6 +7,7 @@
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
 #include "mining/economy/Miner.h"
+#include "offers/OfferwallController.h"
 #include "rewards/payout/PayoutController.h"
 #include "rewards/wheel/DailyRewardController.h"
 #include "support/GameTest.h"
@@ -41,15 +42,16 @@ class Replies : public GameTest {
 protected:
     void SetUp() override {
         StartPastTutorial();
-        BalanceLedger::SetCoinsFromServer(40);
-        BalanceLedger::SetGoldFromServer(25);
+        BalanceLedger::SetCoinsFromServer(40, Server::NumberRequest());
+        BalanceLedger::SetGoldFromServer(25, Server::NumberRequest());
     }
 
-    // As the reply to a request that carried this credential; by default the one that a request sent now carries.
+    // As the reply to a request that carried this credential and had this number; by default as to one sent now.
     static void Receive(RequestType type, const std::string& data, int code = 200,
-                        std::optional<std::string> sentCredential = {}) {
+                        std::optional<std::string> sentCredential = {}, std::optional<std::uint64_t> request = {}) {
         auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
         envelope.SentCredential = sentCredential.value_or(Server::HeldCredential());
+        envelope.RequestNumber = request ? *request : Server::NumberRequest();
         Server::Instance->DoResponseActions(envelope, code, type);
     }
 
@@ -80,6 +82,35 @@ TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
     EXPECT_EQ(Balances(), (sandbox::Balances{25, 25}));
     Receive(FinishedOffers, R"({"transactions":[],"user":{"coins":7}})");
     EXPECT_EQ(Balances(), (sandbox::Balances{2, 0}));
+}
+
+// A late reply whose balance is refused may still bring coins for the reward screen. The newer balance holds them
+// already, so they are left out of it until collected; a debt is in it already.
+TEST_F(Replies, CoinsThatALateReplyPutsOnTheRewardScreenAreCountedOnce) {
+    struct Late {
+        RequestType type;
+        const char* data;
+        int newer, shown, pending;
+    };
+    const Late cases[] = {
+        {FinishedOffers, R"({"transactions":[{"transactionId":"a","amount":5,"type":"quiz"}],"user":{"coins":45}})", 45,
+         40, 5},
+        {FinishedOffers, R"({"transactions":[{"transactionId":"b","amount":-5,"type":"custom"}],"user":{"coins":35}})",
+         35, 35, 0},
+        {FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 40, 40, 0},
+        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"received":{"coins":6}})", 46, 40, 6},
+    };
+    auto& intake = *OfferwallController::Instance;
+    for (const auto& [type, data, newer, shown, pending] : cases) {
+        const std::uint64_t late = Server::NumberRequest();
+        Receive(CurrencySync, fmt::format(R"({{"coins":{},"gold":25}})", newer));
+        Receive(type, data, 200, {}, late);
+        EXPECT_EQ(Balances(), (sandbox::Balances{shown, 25})) << data;
+        EXPECT_EQ(intake.GetRewardedCoins(), pending) << data;
+        intake.GiveUserRewardedCoins();
+        EXPECT_EQ(Coins::GetCoins(), newer) << data;
+        Receive(CurrencySync, R"({"coins":40,"gold":25})");
+    }
 }
 
 TEST_F(Replies, ABalanceThatIsNoNumberChangesNothing) {

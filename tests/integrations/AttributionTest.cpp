@@ -1,4 +1,5 @@
 #include "core/GameState.h"
+#include "core/server/ServerCommunicationController.h"
 #include "integrations/AdjustIoController.h"
 #include "integrations/IntegrationTest.h"
 #include "mining/economy/BalanceLedger.h"
@@ -87,10 +88,10 @@ TEST_P(InstallAttribution, AHostileClickLabelReachesNoOtherRoute) {
 TEST_P(InstallAttribution, MilestonesAndTagsFollowTheBalances) {
     StartPastTutorial();
     const std::size_t earlier = Milestones().size();
-    BalanceLedger::SetGoldFromServer(60);
+    BalanceLedger::SetGoldFromServer(60, ServerCommunicationController::NumberRequest());
     Gold::AddGold(60);
     EXPECT_EQ(Tag("GoldReached").back(), "100-199");
-    BalanceLedger::SetCoinsFromServer(99);
+    BalanceLedger::SetCoinsFromServer(99, ServerCommunicationController::NumberRequest());
     Coins::AddCoins(1);
     Miner::AddMiner(4, true);
     PayoutController::OnPayoutSend.Raise({PayoutType::PayPal, 10}, false);

@@ -148,7 +148,7 @@ TEST_F(Vocabulary, OfPayoutsAndTheSeason) {
     Tap("UIWeeklyRaffle.ActionNativeShare");
 
     backEnd.SetBalances(backEnd.NewestPlayer(), {20, 1200});
-    BalanceLedger::SetGoldFromServer(1200);
+    BalanceLedger::SetGoldFromServer(1200, ServerCommunicationController::NumberRequest());
     const auto openPayouts = [&] {
         Ui().OpenScreen(GameScreen::MainScreen);
         Tap("UIMainscreen.ActionOpenPayoutScreen");

@@ -69,7 +69,7 @@ TEST_F(Payouts, PendingOnesKeepTheirStoredFormAndSurviveADamagedNeighbour) {
 TEST_F(Payouts, TheSafeIsOfferedBetweenTheSmallPayoutAndTheLargeOne) {
     StartPastTutorial();
     for (const auto& [gold, isOffered] : {std::pair(499, false), {500, true}, {949, true}, {950, false}}) {
-        BalanceLedger::SetGoldFromServer(gold);
+        BalanceLedger::SetGoldFromServer(gold, ServerCommunicationController::NumberRequest());
         EXPECT_EQ(PayoutController::Instance->CanActivateSafe(), isOffered) << gold;
     }
 }

@@ -29,7 +29,7 @@ TEST_F(Raffle, EveryMultipleOfFiveReachedOrPassedEarnsATicketUpToTheCap) {
     for (const auto& [gain, tickets] : {std::pair(4, 0), {3, 1}, {3, 2}, {11, 4}, {1000, 30}, {5, 30}}) {
         Gold::AddGold(gain);
         EXPECT_EQ(Tickets::GetTickets(), tickets) << gain;
-        BalanceLedger::SetGoldFromServer(500);
+        BalanceLedger::SetGoldFromServer(500, ServerCommunicationController::NumberRequest());
     }
     EXPECT_EQ(Season::CollectedGoldCount(), 1021);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/server/ServerCommunicationController.h"
 #include "engine/ui/Image.h"
 #include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
@@ -27,7 +28,7 @@ protected:
     // On both sides, as if they had been earned.
     void Own(int coins, int miners) {
         backEnd.SetBalances(backEnd.NewestPlayer(), {coins, 0});
-        Tallowfen::BalanceLedger::SetCoinsFromServer(coins);
+        Tallowfen::BalanceLedger::SetCoinsFromServer(coins, Tallowfen::ServerCommunicationController::NumberRequest());
         Tallowfen::Miner::AddMiner(miners - Tallowfen::Miner::GetMinerCount(), false);
     }
 

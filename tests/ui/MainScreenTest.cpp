@@ -16,7 +16,7 @@ TEST_F(MainScreenTest, TheGoldBarAimsAtTheNextMultipleOfTheSmallestPayout) {
                               {2000, "2000 / 3000"},
                               {2500, "2500 / 3000"},
                               {2147483647, "2147483647 / 2147484000"}}) {
-        BalanceLedger::SetGoldFromServer(gold);
+        BalanceLedger::SetGoldFromServer(gold, ServerCommunicationController::NumberRequest());
         EXPECT_TRUE(Sees(text)) << text;
     }
 

@@ -49,10 +49,11 @@ struct Reply {
         return User().Coins;
     }
     void AdoptCoins() const {
-        if (const auto coins = BackEndCoins()) BalanceLedger::SetCoinsFromServer(*coins);
+        if (const auto coins = BackEndCoins()) BalanceLedger::SetCoinsFromServer(*coins, envelope.RequestNumber);
     }
     void AdoptGold() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"])) BalanceLedger::SetGoldFromServer(User().Gold);
+        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"]))
+            BalanceLedger::SetGoldFromServer(User().Gold, envelope.RequestNumber);
     }
 };
 
@@ -152,7 +153,7 @@ void HandleFinishedOffers(const Reply& reply) {
         // The coin balance holds the listed transactions already, and the intake leaves them out of it.
         const Json& transactions = reply.Data()["transactions"];
         OfferwallController::Instance->ReceivedFinishedOffers(
-            reply.Data(), transactions.IsArray() ? reply.BackEndCoins() : std::nullopt);
+            reply.Data(), transactions.IsArray() ? reply.BackEndCoins() : std::nullopt, reply.envelope.RequestNumber);
         if (transactions.IsArray() && transactions.Items().empty()) reply.AdoptGold();
         DailyRewardController::SetDailyFreeSpinReceived(reply.User().WheelOfFortune.lastSpinTime);
         DailyRewardController::SetLastSpinType(reply.User().WheelOfFortune.lastSpinType);
@@ -218,9 +219,9 @@ void HandleEarnGoldEnd(const Reply& reply) {
 }
 
 // Miners are only ever added: the back end may not have heard of the newest one yet.
-void AdoptBalancesAndMiners(const Json& standing) {
-    if (!IsGarbled(standing["coins"])) BalanceLedger::SetCoinsFromServer(standing.Int("coins"));
-    if (!IsGarbled(standing["gold"])) BalanceLedger::SetGoldFromServer(standing.Int("gold"));
+void AdoptBalancesAndMiners(const Json& standing, std::uint64_t request) {
+    if (!IsGarbled(standing["coins"])) BalanceLedger::SetCoinsFromServer(standing.Int("coins"), request);
+    if (!IsGarbled(standing["gold"])) BalanceLedger::SetGoldFromServer(standing.Int("gold"), request);
     const int missing = SaturatingSubtract(standing.Int("current_miner"), Miner::GetMinerCount());
     if (missing > 0) Miner::AddMiner(missing, false);
 }
@@ -231,8 +232,8 @@ void StartMissingRuns(const Json& standing) {
     if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
 }
 
-void HandleCurrencyStanding(const Json& standing) {
-    AdoptBalancesAndMiners(standing);
+void HandleCurrencyStanding(const Json& standing, std::uint64_t request) {
+    AdoptBalancesAndMiners(standing, request);
     if (!IsGarbled(standing["ticket"])) Tickets::SetTicketsFromServer(standing.Int("ticket"));
     SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
     if (const int gold = standing.Int("collected_lottery_gold", -1); gold >= 0) {
@@ -245,8 +246,8 @@ void HandleCurrencyStanding(const Json& standing) {
     StartMissingRuns(standing);
 }
 
-void HandleLegacyStanding(const Json& standing) {
-    AdoptBalancesAndMiners(standing);
+void HandleLegacyStanding(const Json& standing, std::uint64_t request) {
+    AdoptBalancesAndMiners(standing, request);
     MineController::Instance->ResetMines();
     StartMissingRuns(standing);
 }
@@ -296,8 +297,8 @@ void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
         using enum RequestType;
         case AppRated: return HandleAppRated(reply);
         case GoogleLogin: return HandleGoogleLogin(reply);
-        case CurrencySync: return HandleCurrencyStanding(reply.Data());
-        case LegacyCurrencySync: return HandleLegacyStanding(reply.Data());
+        case CurrencySync: return HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
+        case LegacyCurrencySync: return HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
         case UpdateLottery: return SeasonChallengeController::UpdateLotteryResponse(reply.envelope);
         case UserConfig:
             if (UserConfigController::Instance) UserConfigController::Instance->ParseJSON(reply.Data());

@@ -93,6 +93,9 @@ public:
     static void SetHeaderData(HttpRequest& request);
     // The "auth-key" that a request sent now would carry; empty when it would carry none.
     static std::string HeldCredential();
+    // The next number in the order in which requests are sent, from 1 on in each run. Each request takes one as it
+    // goes out, and its reply carries it.
+    static std::uint64_t NumberRequest();
 
     // The status code is 0 when no reply came. The reply to a payout request does not say what was asked for, so
     // that travels beside it.

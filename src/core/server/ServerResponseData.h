@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/server/ServerResponseStatus.h"
@@ -19,6 +20,9 @@ struct ServerResponseData {
     // Not part of the reply: the "auth-key" that the request carried, empty when it carried none. A refusal or an
     // acceptance speaks only of the credential that was sent, which may no longer be the one the device holds.
     std::string SentCredential;
+    // Not part of the reply either: the number of its request in the order of sending. Replies may arrive in
+    // another order, and a balance from one is not taken over that from the reply to a later request.
+    std::uint64_t RequestNumber = 0;
 };
 
 }

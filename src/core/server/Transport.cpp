@@ -16,6 +16,8 @@ constexpr const char* CredentialHeader = "auth-key";
 constexpr float PollInterval = 0.1f;
 constexpr int PollsForConnection = 100;
 
+PerRun<std::uint64_t> requestsSent;
+
 bool IsConnected() {
     return platform::Device::Get().IsNetworkReachable();
 }
@@ -111,6 +113,7 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (requestType == RequestType::UserRegister) {
         std::erase_if(request.headers, [](const auto& header) { return header.first == CredentialHeader; });
     }
+    const std::uint64_t number = NumberRequest();
     const HttpCall call = Http::Send(request);
     co_await Wait(PollInterval);
     co_await call.Finished(PollInterval);
@@ -120,6 +123,7 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (response.status == 200) DebugController::Log(successText);
     if (request.method == "DELETE") co_return;
     ServerResponseData envelope = ServerResponseParser::ParseServerResponse(response.body);
+    envelope.RequestNumber = number;
     if (const auto header = std::ranges::find(request.headers, CredentialHeader, &HttpFields::value_type::first);
         header != request.headers.end()) {
         envelope.SentCredential = header->second;
@@ -131,6 +135,10 @@ std::string ServerCommunicationController::HeldCredential() {
     const GameState& player = *GameState::Instance;
     if (!IsRegisteredOnServer() || !player.HasUserId()) return "";
     return fmt::format("auth-{}-{}", player.UserIdFromServer, player.Password());
+}
+
+std::uint64_t ServerCommunicationController::NumberRequest() {
+    return ++*requestsSent;
 }
 
 void ServerCommunicationController::SetHeaderData(HttpRequest& request) {

@@ -7,6 +7,16 @@
 #include "mining/economy/Gold.h"
 
 namespace Tallowfen {
+namespace {
+
+// Moves the mark on when the request is newer than the one whose balance was taken last.
+bool IsNewest(std::uint64_t request, std::uint64_t& taken) {
+    if (request <= taken) return false;
+    taken = request;
+    return true;
+}
+
+}
 
 Subscription BalanceLedger::Register(std::function<OnTheirWay()> onItsWay) {
     return counting.Subscribe([onItsWay = std::move(onItsWay)](OnTheirWay& sum) {
@@ -22,12 +32,21 @@ BalanceLedger::OnTheirWay BalanceLedger::Sum() {
     return sum;
 }
 
-void BalanceLedger::SetCoinsFromServer(int coins) {
+bool BalanceLedger::SetCoinsFromServer(int coins, std::uint64_t request) {
+    if (!IsNewest(request, *coinsRequest)) return false;
     Coins::SetCoinsFromServer(std::max(SaturatingSubtract(coins, Sum().coins), 0));
+    return true;
 }
 
-void BalanceLedger::SetGoldFromServer(int gold) {
+bool BalanceLedger::SetGoldFromServer(int gold, std::uint64_t request) {
+    if (!IsNewest(request, *goldRequest)) return false;
     Gold::SetGoldFromServer(std::max(SaturatingSubtract(gold, Sum().gold), 0));
+    return true;
+}
+
+void BalanceLedger::LeaveOutOfNewerCoins(int coins) {
+    if (coins == 0) return;
+    Coins::SetCoinsFromServer(std::max(SaturatingSubtract(Coins::GetCoins(), coins), 0));
 }
 
 }

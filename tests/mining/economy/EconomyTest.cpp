@@ -1,4 +1,5 @@
 #include "core/Balancing.h"
+#include "core/server/ServerCommunicationController.h"
 #include "mining/economy/BalanceLedger.h"
 #include "mining/economy/Coins.h"
 #include "mining/economy/Gold.h"
@@ -48,7 +49,7 @@ TEST_F(Economy, GoldIsNeverSpentInPart) {
     Gold::AddGold(-1);
     EXPECT_FALSE(Gold::RemoveGold(6));
     EXPECT_TRUE(Gold::RemoveGold(5));
-    BalanceLedger::SetGoldFromServer(120);
+    BalanceLedger::SetGoldFromServer(120, 1);
     EXPECT_THAT(events, ElementsAre("gold 5 5 true", "short of gold", "gold 0 5 false", "gold 120 120 false"));
 }
 
@@ -77,11 +78,48 @@ TEST_F(Economy, ABalanceFromTheBackEndLeavesOutWhatIsOnItsWay) {
     Subscription reward = BalanceLedger::Register([] { return BalanceLedger::OnTheirWay{.coins = 30, .gold = 5}; });
     const Subscription prize =
         BalanceLedger::Register([] { return BalanceLedger::OnTheirWay{.coins = -10, .gold = INT_MAX}; });
-    BalanceLedger::SetCoinsFromServer(100);
-    BalanceLedger::SetGoldFromServer(INT_MAX);
+    BalanceLedger::SetCoinsFromServer(100, 1);
+    BalanceLedger::SetGoldFromServer(INT_MAX, 1);
     reward.reset();
-    BalanceLedger::SetCoinsFromServer(100);
+    BalanceLedger::SetCoinsFromServer(100, 2);
     EXPECT_THAT(events, ElementsAre("coins 70 false", "gold 0 0 false", "coins 100 false"));
+}
+
+// Replies may arrive in another order than their requests went out. Each balance is taken from the reply to the
+// latest request that brought one, coins and gold each on their own; the device's own changes leave that order alone.
+TEST_F(Economy, ABalanceOlderThanTheOneTakenLastIsRefused) {
+    enum class Of { Coins, Gold };
+    struct Step {
+        Of currency;
+        int amount;
+        std::uint64_t request;
+        bool isTaken;
+    };
+    const Step steps[] = {
+        {Of::Coins, 50, 4, true},  // the first of a run, whatever its number
+        {Of::Coins, 70, 3, false}, // older
+        {Of::Coins, 60, 4, false}, // the same request again
+        {Of::Gold, 7, 2, true},    // gold keeps an order of its own
+        {Of::Coins, 40, 9, true},  // newer
+        {Of::Gold, 9, 1, false},   // older than the gold taken last
+        {Of::Gold, 3, 10, true},
+    };
+    sandbox::Balances expected{Coins::GetCoins(), Gold::GetGold()};
+    for (const auto& [currency, amount, request, isTaken] : steps) {
+        const bool taken = currency == Of::Coins ? BalanceLedger::SetCoinsFromServer(amount, request)
+                                                 : BalanceLedger::SetGoldFromServer(amount, request);
+        if (isTaken) (currency == Of::Coins ? expected.coins : expected.gold) = amount;
+        EXPECT_EQ(taken, isTaken) << amount;
+        EXPECT_EQ((sandbox::Balances{Coins::GetCoins(), Gold::GetGold()}), expected) << amount;
+    }
+
+    // Spending and adding on the device are no replies: the next reply is weighed against request 9 as before.
+    Coins::RemoveCoins(10, true);
+    Coins::AddCoins(5);
+    EXPECT_FALSE(BalanceLedger::SetCoinsFromServer(80, 8));
+    EXPECT_EQ(Coins::GetCoins(), 35);
+    EXPECT_TRUE(BalanceLedger::SetCoinsFromServer(30, 11));
+    EXPECT_EQ(Coins::GetCoins(), 30);
 }
 
 TEST_F(Economy, TheBestPickaxeIsUsedFirstAndADiamondOneLasts) {
@@ -114,7 +152,7 @@ TEST_F(Shortages, EachOpensItsDialog) {
         const bool sent = Miner::UseFreeMiner(isForFree);
         return std::pair{sent, Screen()};
     };
-    BalanceLedger::SetCoinsFromServer(15);
+    BalanceLedger::SetCoinsFromServer(15, ServerCommunicationController::NumberRequest());
     EXPECT_THAT(sendMiner(false), Pair(true, GameScreen::MainScreen));
     EXPECT_THAT(sendMiner(true), Pair(false, GameScreen::RecruitMiner));
 
