@@ -142,7 +142,7 @@ Routine AudioController::DelayedSoundPlay(SoundId soundId, float delay, float ov
 }
 
 void AudioController::SetMuteState(bool mute, bool userInput) {
-    if (userInput) *GameState::IsSoundMutedByUser = mute;
+    if (userInput) GameState::SetSoundMutedByUser(mute);
     if (!mute && *GameState::IsSoundMutedByUser) return;
     isMuted = mute;
     mainMixer.SetFloat("VolumeMaster", mute ? OffVolume : MasterOnVolume);

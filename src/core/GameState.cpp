@@ -47,9 +47,20 @@ void GameState::SetRewardReceived(bool GameState::*flag) {
     if (SaveController::Instance) SaveController::Instance->Save();
 }
 
+void GameState::SetSoundMutedByUser(bool muted) {
+    *IsSoundMutedByUser = muted;
+    if (Instance) Instance->SaveNow();
+}
+
 void GameState::SetIsRated(bool value) {
     isRated = value;
     if (value) lastRatedAppVersion = Helpers::GetBundleVersion();
+    // Or the rating is asked for once more after a kill.
+    SaveNow();
+}
+
+void GameState::SaveNow() {
+    if (SaveController::IsLoaded()) SaveValues();
 }
 
 bool GameState::ShowRating(bool forced) {

@@ -13,6 +13,8 @@ public:
     static inline Event<void(const std::string& deviceId)> OnDeviceIdFetched;
     static inline Event<void(const std::string& deviceId)> OnSavedDeviceIdLoaded;
     static inline PerRun<bool> IsSoundMutedByUser;
+    // The player's own choice, which is written at once.
+    static void SetSoundMutedByUser(bool muted);
 
     // The advertising id, or the install id where there is none.
     std::string DeviceId;
@@ -50,6 +52,8 @@ public:
     void LoadValues();
 
 private:
+    // For the values that change between saves: a killed game would otherwise forget them.
+    void SaveNow();
     void OnEnable() override;
     void HandleOnGoldChanged(int gold, int delta, bool increase);
     void ShowDueRating();

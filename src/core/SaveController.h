@@ -15,6 +15,9 @@ public:
     void Save();
     void LoadSave();
     bool SavegameLoaded() const { return savegameLoaded; }
+    // For a record that is written as it changes, as a killed game would otherwise lose it. Before the load, such a
+    // write would replace the last run's record with start values.
+    static bool IsLoaded() { return Instance && Instance->savegameLoaded; }
 
 private:
     void OnEnable() override;

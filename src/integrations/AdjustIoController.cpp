@@ -4,6 +4,7 @@
 #include "core/Balancing.h"
 #include "core/DebugController.h"
 #include "core/GameState.h"
+#include "core/SaveController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "integrations/AnalyticsController.h"
 #include "mining/economy/Coins.h"
@@ -81,6 +82,8 @@ void AdjustIoController::LoadValues() {
 }
 
 void AdjustIoController::OnCreate() {
+    // The mine field resets the count, so it is written with whichever frame changed it.
+    Listen(Store::OnCommitting, &AdjustIoController::HandleOnCommitting);
     CurrentNetwork = Store::GetString(GroupKey);
     IsPlayerLovooUser = Store::GetInt(LovooKey) == 1;
 }
@@ -152,6 +155,11 @@ void AdjustIoController::AcceptInvite(const std::string& inviterId) {
     DebugController::Log(
         fmt::format("FriendInvite | User was successful invited by userId {} via {}", inviterId, CurrentNetwork));
     ServerCommunicationController::Instance->AcceptShareInvite(inviterId, CurrentNetwork);
+}
+
+void AdjustIoController::HandleOnCommitting() {
+    // An unchanged count writes nothing.
+    if (SaveController::IsLoaded()) SaveValues();
 }
 
 void AdjustIoController::HandleOnCurrentTutorialStepChanged(int step) {

@@ -19,7 +19,7 @@ public:
     // The install-source group. The first one decided stays for good.
     std::string CurrentNetwork;
     bool IsPlayerLovooUser = false;
-    // The mine field sets it to 0 at every boost.
+    // The mine field sets it to 0 at every boost. It is stored with the frame that changed it.
     int WorkingMinerAfterLastVideoBoost = 0;
 
     // The event's token is the setting "AttributionToken" + name, such as "AttributionTokenTutorialCompleted".
@@ -40,6 +40,7 @@ private:
     void SetCurrentCurrentNetworkAndSetUser(const std::string& group);
     void AcceptInvite(const std::string& inviterId);
 
+    void HandleOnCommitting();
     void HandleOnCurrentTutorialStepChanged(int step);
     void HandleOnMinerChanged(int working, int miners, bool increase, bool isNewMiner);
     void HandleOnGoldChanged(int gold, int delta, bool increase);

@@ -3,6 +3,7 @@
 #include "core/Balancing.h"
 #include "core/DebugController.h"
 #include "core/Helpers.h"
+#include "core/SaveController.h"
 #include "integrations/AnalyticsController.h"
 #include "mining/field/MineController.h"
 #include "mining/gamble/GambleMineGame.h"
@@ -86,6 +87,8 @@ void TutorialController::SetCurrentTutorialStep(int step) {
         return;
     }
     currentTutorialStep = AfterSkips(step);
+    // A game killed past the payout keeps its save, and must not come back as a new player with a new account.
+    if (SaveController::IsLoaded()) SaveValues();
     if (currentTutorialStep == TutorialStepEnd && IsGameMineTutorialAvailable()) SetIsGameMineTutorialStateActive(true);
     OnCurrentTutorialStepChanged.Raise(currentTutorialStep);
     AnalyticsController::Instance->SetTutorialUserProperty("TutorialStepReached", std::to_string(currentTutorialStep));
@@ -125,6 +128,8 @@ void TutorialController::LoadValues() {
     const bool isFinished =
         stored == TutorialStepBestOffersIntro || (stored == TutorialStepEarnCoinsIntro && !ConvertedSaveTo_v1_6_2());
     currentTutorialStep = isFinished ? TutorialStepEnd : stored;
+    // The finished step goes with the flag, or a kill would leave an 11 that no later load counts as finished.
+    if (isFinished) SaveValues();
     SetConvertedSaveTo_v1_6_2(true);
 }
 

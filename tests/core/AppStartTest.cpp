@@ -69,6 +69,17 @@ TEST_F(AppStart, ASaveFromTheEarlyTutorialIsWiped) {
     }
 }
 
+// Older versions ended the tutorial at step 11. Once a save is converted, 11 is that step itself, so the finished step
+// has to be stored along with the conversion.
+TEST_F(AppStart, AnOlderVersionsFinishedTutorialStaysFinishedThroughACrash) {
+    StartPastTutorial();
+    Launch(Json::Object({{"TutorialStep", 11}, {"ConvertedSaveTo_v1_6_2", 0}}));
+    WaitUntilStarted();
+    ASSERT_FALSE(TutorialController::Instance->IsInTutorial());
+    KillAndRestart();
+    EXPECT_FALSE(TutorialController::Instance->IsInTutorial());
+}
+
 TEST_F(AppStart, OnlyDamageIsRepairedFromTheCopyOfTheAccount) {
     StartPastTutorial();
     Launch(Json::Object({{"TutorialStep", "?"}, {"state", "{"}, {"isRegisteredOnServer", "?"}}));
@@ -91,6 +102,8 @@ TEST_F(AppStart, OnlyDamageIsRepairedFromTheCopyOfTheAccount) {
 TEST_F(AppStart, PausingBeforeTheLoadWritesNothing) {
     Launch(Json::Object({{"TutorialStep", 14}, {"state", R"({"device_id":"kept"})"}}));
     Wait(0.05);
+    // Nor does a record that is otherwise written as it changes.
+    TutorialController::Instance->SetCurrentTutorialStep(TutorialController::TutorialStepWelcome);
     game->Pause();
     EXPECT_EQ(Store::GetInt("TutorialStep"), 14);
     EXPECT_EQ(Store::GetString("state"), R"({"device_id":"kept"})");

@@ -1,6 +1,7 @@
 #include "support/FirstRunTest.h"
 
 #include "core/AppStartController.h"
+#include "core/GameState.h"
 #include "engine/ui/Canvas.h"
 #include "tutorial/UITutorialDynamicOverlayDialog.h"
 #include "ui/UIController.h"
@@ -237,30 +238,56 @@ TEST_F(FirstRunTest, APlayerWhoCannotPayForTheGambleMineIsLetGo) {
     EXPECT_FALSE(Tutorial().IsInTutorial());
 }
 
-class QuitTest : public FirstRunTest, public testing::WithParamInterface<int> {};
+class RestartTest : public FirstRunTest, public testing::WithParamInterface<int> {
+protected:
+    // The player goes on from wherever the new start leads.
+    void PlayOnToTheEnd() {
+        if (GetParam() < 13) {
+            EXPECT_EQ(Step(), GetParam() < 10 ? 1 : std::min(GetParam(), 11));
+            return PlayToEnd();
+        }
+
+        // The steps are over; what is left comes up as the player meets it.
+        EXPECT_FALSE(Tutorial().IsInTutorial());
+        TapMine(AvailableMine(true));
+        Tap("UIGambleMineIntro.ActionOk");
+        Strike(false);
+        DropAds();
+        Tap("UIGambleMineFail.ActionClose");
+        Tap("UIMainscreen.ActionOpenOfferwall");
+        Wait(0.5);
+        PlayToEnd();
+    }
+};
+
+class QuitTest : public RestartTest {};
 
 TEST_P(QuitTest, StartingAgainLeadsToTheEnd) {
     Begin();
     PlayTo(GetParam());
     WaitForReplies();
     Restart(3600);
-    if (GetParam() < 13) {
-        EXPECT_EQ(Step(), GetParam() < 10 ? 1 : std::min(GetParam(), 11));
-        return PlayToEnd();
-    }
-
-    // The steps are over; what is left comes up as the player meets it.
-    EXPECT_FALSE(Tutorial().IsInTutorial());
-    TapMine(AvailableMine(true));
-    Tap("UIGambleMineIntro.ActionOk");
-    Strike(false);
-    DropAds();
-    Tap("UIGambleMineFail.ActionClose");
-    Tap("UIMainscreen.ActionOpenOfferwall");
-    Wait(0.5);
-    PlayToEnd();
+    PlayOnToTheEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, QuitTest, testing::ValuesIn(AllSteps), testing::PrintToStringParamName());
+
+// Past the payout the save is kept, so a crash or an empty battery must not cost the account or the tutorial's gold.
+class KillTest : public RestartTest {};
+
+TEST_P(KillTest, StartingAgainKeepsTheAccount) {
+    Begin();
+    const int player = backEnd.NewestPlayer();
+    PlayTo(GetParam());
+    WaitForReplies();
+    const sandbox::Balances balances = OnDevice();
+    KillAndRestart(3600);
+    EXPECT_EQ(backEnd.NewestPlayer(), player) << "nobody registered";
+    EXPECT_EQ(GameState::Instance->UserIdFromServer, std::to_string(player));
+    EXPECT_EQ(OnDevice(), balances);
+    PlayOnToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStep, KillTest, testing::Range(10, 14), testing::PrintToStringParamName());
 
 }

@@ -176,7 +176,7 @@ void HandleAppRated(const Reply& reply) {
     if (reply.Data().Int("value", Balancing::Instance->RateTaskCoinReward) >= 0) return;
     DebugController::Log("ServerCommunicationController | User already rated app, no additional payout!");
     PreOfferwallController::Instance->RemoveActivePreOfferwallTaskLock(PreOfferwallType::RateOurApp);
-    GameState::Instance->RateAppRewardReceived = true;
+    GameState::Instance->SetRewardReceived(&GameState::RateAppRewardReceived);
 }
 
 void HandleTaskPayout(const Reply& reply) {

@@ -80,12 +80,12 @@ void OneSignalController::HandleIdsAvailable(const std::string& userId, const st
     if (pushToken.empty()) return;
 
     auto& holder = *RemoteNotificationController::Instance;
-    const bool isFirstToken = std::exchange(holder.PushToken, pushToken).empty();
-    if (isFirstToken && Helpers::IsIosDevice()) {
-        // Stored together with the coins, or a crash would earn them again.
-        holder.SaveValues();
+    const std::string previous = std::exchange(holder.PushToken, pushToken);
+    // Stored at once, or a killed game would register the device again. On iOS it goes with the coins of the first
+    // token, or a crash would earn them again.
+    if (previous != pushToken) holder.SaveValues();
+    if (previous.empty() && Helpers::IsIosDevice())
         Coins::AddCoins(Balancing::Instance->NotificationActivateRewardCoins);
-    }
 }
 
 void OneSignalController::HandleNotificationOpened(const Json& additionalData) {

@@ -79,6 +79,8 @@ void GooglePlayConnectController::HandleSignedIn(const std::string& email) {
         AnalyticsController::Instance->SetTutorialUserProperty("TutorialGooglePlayLogin", "SuccessfullConnected");
     }
     PlayerEmail = email;
+    // Stored at once: without it, the next start would not sign in by itself.
+    SaveValues();
     hasSignedInThisRun = true;
     ServerCommunicationController::Instance->SendGoogleLogin();
     OnSignedIn.Raise();
