@@ -211,20 +211,20 @@ TEST_F(PictureCache, AListOfManyOffersGivesTheWorkerNoMoreThanItsRowsAndCanBeLef
 }
 
 // Icons that came while the worker was busy each once waited with a copy of their download, while the download kept its
-// own: twice the memory of their bytes.
+// own, grown to up to twice its size: almost three times the memory of their bytes.
 TEST_F(PictureCache, AnIconWaitingForTheWorkerHoldsItsDownloadOnce) {
     constexpr int Icons = 20;
     constexpr std::size_t IconBytes = 2 << 20;
     // The downloads are served one at a time when the test says so, and the worker is kept busy meanwhile.
     const auto served = std::make_shared<std::counting_semaphore<>>(0);
-    backEnd.Tamper("icons/", [served](const std::string&) {
+    backEnd.Tamper("?waiting", [served](const std::string&) {
         served->acquire();
         return Gif(IconBytes);
     });
     std::vector<Image*> icons;
     for (int icon = 0; icon < Icons; ++icon) {
         auto& image = Canvas::Instance->GetNode().AddChild().Add<Image>();
-        image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("icons/{}.png", icon)));
+        image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("icons/{}.png?waiting", icon)));
         icons.push_back(&image);
     }
     // Nothing was cached, and every icon is downloading.
