@@ -1,3 +1,5 @@
+#include <semaphore>
+
 #include "core/Helpers.h"
 #include "engine/data/Files.h"
 #include "engine/ui/Canvas.h"
@@ -206,6 +208,46 @@ TEST_F(PictureCache, AListOfManyOffersGivesTheWorkerNoMoreThanItsRowsAndCanBeLef
     KillAndRestart();
     EXPECT_EQ(PictureWorker::Pending(), 0u);
     EXPECT_TRUE(Loads(backEnd.BaseUrl() + "many/299.png"));
+}
+
+// Icons that came while the worker was busy each once waited with a copy of their download, while the download kept its
+// own, grown to up to twice its size: almost three times the memory of their bytes.
+TEST_F(PictureCache, AnIconWaitingForTheWorkerHoldsItsDownloadOnce) {
+    constexpr int Icons = 20;
+    constexpr std::size_t IconBytes = 2 << 20;
+    // The downloads are served one at a time when the test says so, and the worker is kept busy meanwhile.
+    const auto served = std::make_shared<std::counting_semaphore<>>(0);
+    backEnd.Tamper("?waiting", [served](const std::string&) {
+        served->acquire();
+        return Gif(IconBytes);
+    });
+    std::vector<Image*> icons;
+    for (int icon = 0; icon < Icons; ++icon) {
+        auto& image = Canvas::Instance->GetNode().AddChild().Add<Image>();
+        image.StartRoutine(Helpers::LoadImage(image, backEnd.BaseUrl() + fmt::format("icons/{}.png?waiting", icon)));
+        icons.push_back(&image);
+    }
+    // Nothing was cached, and every icon is downloading.
+    WaitUntil([] { return PictureWorker::Pending() == 0; });
+    auto busy = std::make_shared<std::binary_semaphore>(0), started = std::make_shared<std::binary_semaphore>(0);
+    Sprite none;
+    Canvas::Instance->StartRoutine(PictureWorker::Run(
+        [busy, started] {
+            started->release();
+            busy->acquire();
+            return Sprite();
+        },
+        &none));
+    started->acquire();
+
+    const std::int64_t before = HeldBytes();
+    served->release(Icons);
+    WaitUntil([] { return PictureWorker::Pending() == Icons + 1; });
+    const std::int64_t held = HeldBytes() - before;
+    busy->release();
+    WaitUntil([&] { return std::ranges::all_of(icons, [](const Image* icon) { return bool(icon->sprite); }); }, 120);
+    EXPECT_GT(held, std::int64_t(Icons * IconBytes) * 3 / 4);
+    EXPECT_LT(held, std::int64_t(Icons * IconBytes) * 3 / 2);
 }
 
 }

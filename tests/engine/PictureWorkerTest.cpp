@@ -32,6 +32,37 @@ std::string LongGif(int side, int frames) {
     return file + ";";
 }
 
+// A drawing that claims 10,000 × 10,000. The decoding library draws an SVG at the size it claims.
+std::string HugeDrawing(std::size_t size) {
+    std::string svg = R"(<svg width="10000" height="10000"><rect width="10000" height="10000" fill="red"/>)";
+    svg.resize(size - 6, ' ');
+    return svg + "</svg>";
+}
+
+// 150 bytes that read as a GIF of 257 × 257 with one frame, but for its version, whose comment holds the drawing.
+std::string GifAroundADrawing(const std::string& signature) {
+    // No byte before the drawing is 0, so a search for it as text finds it.
+    const std::string header = signature + Bytes({1, 1, 1, 1, 0x70, 1, 1});
+    const std::string frame = Bytes({0x2c, 0, 0, 0, 0, 1, 1, 1, 1, 0, 2, 2, 0x44, 1, 0}) + ";";
+    const std::size_t drawing = 150 - header.size() - 4 - frame.size();
+    return header + Bytes({0x21, 0xfe, int(drawing)}) + HugeDrawing(drawing) + Bytes({0}) + frame;
+}
+
+// A grey JPEG of 16 × 16. The hostile one begins with a comment that holds the drawing and ends, in its 511 bytes, with
+// a comment that runs past its end, in place of the scan.
+std::string Jpeg(bool aroundADrawing) {
+    std::string file = Bytes({0xff, 0xd8});
+    if (aroundADrawing) file += Bytes({0xff, 0xfe, 1, 1}) + HugeDrawing(0x101 - 2);
+    file += Bytes({0xff, 0xdb, 0, 67, 0}) + std::string(64, '\1');
+    file += Bytes({0xff, 0xc0, 0, 11, 8, 0, 16, 0, 16, 1, 1, 0x11, 0});
+    // One code in each table: no change from the last block, and the end of a block.
+    for (const int table : {0x00, 0x10}) file += Bytes({0xff, 0xc4, 0, 20, table, 1}) + std::string(16, '\0');
+    if (!aroundADrawing) return file + Bytes({0xff, 0xda, 0, 8, 1, 1, 0, 0, 63, 0, 0, 0xff, 0xd9});
+    file += Bytes({0xff, 0xfe, 0x7f, 0xff});
+    file.resize(511, 'x');
+    return file;
+}
+
 class PictureJobs : public testing::Test {
 protected:
     // Jobs that wait for the gate to open before they make their picture.
@@ -140,6 +171,30 @@ TEST(Pictures, ALongAnimationKeepsNoMorePixelsThanAStillPictureAndLastsAsLong) {
         EXPECT_GT(animation.FrameCount(), frames > 2 ? 2 : 0) << frames;
         EXPECT_EQ(animation.FrameCount() == frames, std::size_t(side * side * frames) <= 512u * 512) << frames;
         EXPECT_NEAR(seconds, frames / 10.0, 1e-3) << frames;
+    }
+}
+
+// A picture is decoded as the kind its header claims, never as what the library guesses from the rest of its bytes.
+// The hostile GIF and JPEG were once drawn at 10,000 × 10,000: 400 MB and seconds on the worker for each icon.
+TEST(Pictures, AreDecodedAsTheKindTheirHeaderClaims) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        float shownSide;
+    };
+    const std::vector<Case> cases{
+        {"a GIF of another version", GifAroundADrawing("GIF85a"), 0},
+        {"a GIF", GifAroundADrawing("GIF89a"), 257},
+        {"a JPEG", Jpeg(true), 0},
+        {"a plain JPEG", Jpeg(false), 16},
+        {"a drawing", HugeDrawing(400), 0},
+        {"a PNG", Png, 1},
+    };
+    for (const Case& picture : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const Sprite decoded = Sprite::Decode(picture.bytes);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << picture.name;
+        EXPECT_EQ(decoded.Size(), Vec2(picture.shownSide)) << picture.name;
     }
 }
 

@@ -8,10 +8,12 @@
 #include "app/Options.h"
 #include "drive/Drive.h"
 #include "engine/data/Files.h"
+#include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWorker.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "mining/economy/Miner.h"
@@ -108,6 +110,28 @@ std::string DetailedPng(int side) {
     };
     stbi_write_png_to_func(append, &file, side, side, 4, pixels.data(), side * 4);
     return file;
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+    return {values.begin(), values.end()};
+}
+
+// Pictures that cost more to take apart than to show: a small photo behind 6 MB of camera data, a PNG of 8 million
+// pixels of nothing, and a GIF of 100,000 frames of one pixel.
+std::vector<std::string> HostilePictures() {
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<char*>(data), size);
+    };
+    std::string jpeg, png, gif = "GIF89a" + Bytes({1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff});
+    const std::string photo(64 * 64 * 3, '\x80');
+    stbi_write_jpg_to_func(append, &jpeg, 64, 64, 3, photo.data(), 90);
+    for (int segment = 0; segment < 92; ++segment)
+        jpeg.insert(2, Bytes({0xff, 0xe1, 0xff, 0xff}) + std::string(0xffff - 2, 'E'));
+    const std::vector<std::uint8_t> nothing(std::size_t(4096) * 2048 * 4);
+    stbi_write_png_to_func(append, &png, 4096, 2048, 4, nothing.data(), 4096 * 4);
+    for (int frame = 0; frame < 100'000; ++frame)
+        gif += Bytes({0x21, 0xf9, 4, 0, 10, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0});
+    return {jpeg, png, gif + ";"};
 }
 
 // A peak cannot be reset, so the bare context is measured by a second process of this program.
@@ -249,14 +273,20 @@ private:
 
     // The free games behind the chest, each icon served at one size.
     void ListGameOffers(int count, int iconSide) {
-        const std::string icons = fmt::format("{}bench-icons/{}/", backEnd.BaseUrl(), iconSide);
-        backEnd.AnswerWith(fmt::format("bench-icons/{}/", iconSide), 200, DetailedPng(iconSide));
+        ListGameOffers(count, {DetailedPng(iconSide)}, fmt::format("bench-icons/{}/", iconSide));
+    }
+
+    // The offers take their icons from the pictures in turn.
+    void ListGameOffers(int count, const std::vector<std::string>& pictures, const std::string& folder) {
+        for (std::size_t picture = 0; picture < pictures.size(); ++picture)
+            backEnd.AnswerWith(fmt::format("{}{}/", folder, picture), 200, pictures[picture]);
         auto& offers = Corvask::FyberAPIController::Instance->GameOffers;
         offers.clear();
         for (int offer = 0; offer < count; ++offer) {
             offers.push_back(std::make_shared<Corvask::AppOfTheDayData>(
                 PreOfferwallType::FyberGames, fmt::format("Game {}", offer), "https://example.com/",
-                fmt::format("{}{}.png", icons, offer), std::to_string(offer), "0", true, 1, 1000 - offer, "Play", 0));
+                fmt::format("{}{}{}/{}.png", backEnd.BaseUrl(), folder, offer % pictures.size(), offer),
+                std::to_string(offer), "0", true, 1, 1000 - offer, "Play", 0));
         }
     }
 
@@ -334,6 +364,18 @@ private:
             Report(side == 16 ? "offer_list_16px_ms" : "offer_list_512px_ms", opening.longestLogicMs);
             if (side == 512) Report("offer_list_512px_icons_ms", opening.doneAfterMs);
         }
+
+        // Icons that are refused or shown small, and all of them downloaded, checked and decoded while it opens.
+        ListGameOffers(30, HostilePictures(), "bench-hostile/");
+        const Paced hostile = RunAtRealPace(
+            8,
+            [](int frame) {
+                if (frame == 0) PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+            },
+            [&, frames = 0]() mutable { return !PictureWorker::IsBusy() && !Http::IsBusy() && ++frames > 30; });
+        CloseGameOffers();
+        Report("offer_list_hostile_ms", hostile.longestLogicMs);
+        Report("offer_list_hostile_done_ms", hostile.doneAfterMs);
 
         ListGameOffers(300, 512);
         constexpr int FramesPerPage = 8;

@@ -139,7 +139,7 @@ Routine FetchPicture(std::string url, days freshFor, Sprite* picture) {
     co_await call.Finished();
     if (call.Response().IsError()) co_return;
     Routine decode = PictureWorker::Run(
-        [file, body = call.Response().body, now = FileTimeNow(), cache = TheCacheFolder()] {
+        [file, body = call.TakeBody(), now = FileTimeNow(), cache = TheCacheFolder()] {
             Sprite decoded = DecodePicture(body);
             if (decoded) cache->Write(file, body, now);
             return decoded;

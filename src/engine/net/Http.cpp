@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/Strings.h"
 #include "engine/data/Encoding.h"
@@ -117,10 +118,18 @@ private:
         --transfersUnderWay;
     }
 
-    // Taking fewer bytes than were offered ends the transfer with an error.
+    // Taking fewer bytes than were offered ends the transfer with an error. A body of the length that its reply
+    // announced is received into one allocation, which is then exactly what a reader takes over.
     static std::size_t TakeBody(char* data, std::size_t, std::size_t size, void* target) {
-        std::string& body = static_cast<HttpResponse*>(target)->body;
+        auto& response = *static_cast<HttpResponse*>(target);
+        std::string& body = response.body;
         if (body.size() + size > MaxBodySize) return 0;
+        if (body.empty()) {
+            const std::string announced = response.Header("Content-Length");
+            std::size_t length = 0;
+            std::from_chars(announced.data(), announced.data() + announced.size(), length);
+            body.reserve(std::min(length, MaxBodySize));
+        }
         body.append(data, size);
         return size;
     }
@@ -165,6 +174,10 @@ bool HttpCall::IsDone() const {
 
 const HttpResponse& HttpCall::Response() const {
     return transfer->response;
+}
+
+std::string HttpCall::TakeBody() const {
+    return std::exchange(transfer->response.body, {});
 }
 
 Routine HttpCall::Finished(float interval) const {

@@ -66,6 +66,9 @@ public:
 
     bool IsDone() const;
     const HttpResponse& Response() const;
+    // The body of the finished reply, handed over as it is, so that a large one goes on to another thread without a
+    // copy. The response keeps an empty body.
+    std::string TakeBody() const;
     // Tests every `interval` seconds, or every frame.
     Routine Finished(float interval = 0) const;
 

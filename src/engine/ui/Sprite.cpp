@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
@@ -113,24 +114,31 @@ bool AreCodesDefined(std::string_view packed, int pixelBits) {
     return true;
 }
 
-// What a file claims to hold, read before the decoder is allowed to allocate any of it. All 0 when it makes no sense.
+enum class Kind { None, Png, Jpeg, Gif };
+
+// What a file claims to hold, read before the decoder is allowed to allocate any of it. All 0 when it makes no sense,
+// and for a kind that is not read here.
 class Claim {
 public:
+    Kind kind = Kind::None;
     std::int64_t width = 0, height = 0, frames = 1;
 
     explicit Claim(std::string_view file) : bytes(file) {
-        if (bytes.starts_with("\x89PNG")) {
+        if (bytes.starts_with("\x89PNG\r\n\x1A\n")) {
+            kind = Kind::Png;
             ReadPng();
-        } else if (bytes.starts_with("\xFF\xD8")) {
+        } else if (bytes.starts_with("\xFF\xD8\xFF")) {
+            kind = Kind::Jpeg;
             ReadJpeg();
-        } else if (bytes.starts_with("GIF8")) {
+        } else if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) {
+            kind = Kind::Gif;
             ReadGif();
         }
     }
 
     bool IsReasonable() const {
-        return width > 0 && height > 0 && frames > 0 && std::max({width, height, frames}) <= MaxSide &&
-               width * height * frames <= MaxPixels;
+        return kind != Kind::None && width > 0 && height > 0 && frames > 0 &&
+               std::max({width, height, frames}) <= MaxSide && width * height * frames <= MaxPixels;
     }
 
 private:
@@ -186,6 +194,36 @@ private:
     std::string_view bytes;
 };
 
+// The frames of a file, decoded as the kind that its claim read. The library's own loaders guess the kind from the
+// content when its signature does not fit, and would find a drawing in a comment and draw it at whatever size it
+// names; the loader of one kind takes the bytes as that kind or refuses them.
+class Decoded {
+public:
+    int width = 0, height = 0, count = 0;
+
+    Decoded(Kind kind, std::string_view bytes) {
+        const Stream stream = StreamOf(bytes);
+        if (!stream) return;
+        if (kind == Kind::Gif) {
+            animation.reset(IMG_LoadGIFAnimation_RW(stream.get()));
+            if (animation) std::tie(width, height, count) = std::tuple(animation->w, animation->h, animation->count);
+            return;
+        }
+        still.reset(kind == Kind::Png    ? IMG_LoadPNG_RW(stream.get())
+                    : kind == Kind::Jpeg ? IMG_LoadJPG_RW(stream.get())
+                                         : nullptr);
+        if (still) std::tie(width, height, count) = std::tuple(still->w, still->h, 1);
+    }
+
+    SDL_Surface* Frame(int index) const { return animation ? animation->frames[index] : still.get(); }
+    // In milliseconds; a still picture has none.
+    int Delay(int index) const { return animation ? animation->delays[index] : 0; }
+
+private:
+    std::unique_ptr<IMG_Animation, decltype([](IMG_Animation* a) { IMG_FreeAnimation(a); })> animation;
+    Surface still;
+};
+
 }
 
 Bitmap Picture::Rasterise(int width) const {
@@ -212,26 +250,26 @@ bool Sprite::Exists(std::string_view path) {
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
-    if (!Claim(bytes).IsReasonable()) return {};
-    const std::unique_ptr<IMG_Animation, void (*)(IMG_Animation*)> file(IMG_LoadAnimation_RW(StreamOf(bytes).get(), 0),
-                                                                        IMG_FreeAnimation);
-    if (!file || file->count < 1) return {};
+    const Claim claim(bytes);
+    if (!claim.IsReasonable()) return {};
+    const Decoded file(claim.kind, bytes);
+    if (file.count < 1) return {};
     auto picture = std::make_shared<Picture>();
-    picture->size = {file->w, file->h};
-    if (std::max(file->w, file->h) > MaxShownSide)
-        picture->size *= float(MaxShownSide) / float(std::max(file->w, file->h));
-    const std::int64_t longer = std::max(file->w, file->h);
+    picture->size = {file.width, file.height};
+    if (std::max(file.width, file.height) > MaxShownSide)
+        picture->size *= float(MaxShownSide) / float(std::max(file.width, file.height));
+    const std::int64_t longer = std::max(file.width, file.height);
     const auto shown = [&](std::int64_t side) {
         return longer > MaxShownSide ? std::max<std::int64_t>(1, side * MaxShownSide / longer) : side;
     };
-    const std::int64_t framePixels = std::max<std::int64_t>(1, shown(file->w) * shown(file->h));
-    const int step = int(std::max<std::int64_t>(1, (file->count * framePixels + MaxKeptPixels - 1) / MaxKeptPixels));
-    for (int first = 0; first < file->count; first += step) {
+    const std::int64_t framePixels = std::max<std::int64_t>(1, shown(file.width) * shown(file.height));
+    const int step = int(std::max<std::int64_t>(1, (file.count * framePixels + MaxKeptPixels - 1) / MaxKeptPixels));
+    for (int first = 0; first < file.count; first += step) {
         // A kept frame lasts as long as the frames it stands for.
         int milliseconds = 0;
-        for (int i = first; i < std::min(first + step, file->count); ++i)
-            milliseconds += file->delays[i] >= 20 ? file->delays[i] : 100;
-        picture->frames.push_back({ToBitmap(file->frames[first], MaxShownSide), float(milliseconds) / 1000});
+        for (int i = first; i < std::min(first + step, file.count); ++i)
+            milliseconds += file.Delay(i) >= 20 ? file.Delay(i) : 100;
+        picture->frames.push_back({ToBitmap(file.Frame(first), MaxShownSide), float(milliseconds) / 1000});
         if (picture->frames.back().bitmap.pixels.empty()) return {};
     }
     return Sprite(picture);

@@ -18,9 +18,9 @@ public:
     // assets/sprites/<path>.svg, drawn sharp at any size. A missing one is logged and gives an empty sprite.
     static Sprite Load(std::string_view path);
     static bool Exists(std::string_view path);
-    // From downloaded PNG, JPEG or GIF bytes; empty when they are damaged or absurdly large. An Image plays an
-    // animated GIF by itself; a long one keeps only every so many of its frames. It takes milliseconds, so the game
-    // decodes on the PictureWorker.
+    // From downloaded PNG, JPEG or GIF bytes, decoded as the kind that their signature names; empty when they are of
+    // another kind, damaged or absurdly large. An Image plays an animated GIF by itself; a long one keeps only every
+    // so many of its frames. It takes milliseconds, so the game decodes on the PictureWorker.
     static Sprite Decode(std::string_view bytes);
 
     explicit operator bool() const { return picture != nullptr; }

@@ -13,7 +13,7 @@ constexpr float ReloadDelay = 0.5f;
 Routine Download(std::string url, Sprite* picture) {
     const HttpCall call = Http::Get(url);
     co_await call.Finished();
-    Routine decode = PictureWorker::Decode(call.Response().body, picture);
+    Routine decode = PictureWorker::Decode(call.TakeBody(), picture);
     co_await decode;
 }
 

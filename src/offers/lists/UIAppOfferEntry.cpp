@@ -43,7 +43,7 @@ Routine UIAppOfferEntry::PlayGif(std::string url) {
     co_await call.Finished();
     if (call.Response().IsError()) co_return;
     Sprite animation;
-    Routine decode = PictureWorker::Decode(call.Response().body, &animation);
+    Routine decode = PictureWorker::Decode(call.TakeBody(), &animation);
     co_await decode;
     if (animation) gifImage->sprite = animation;
 }
