@@ -199,6 +199,9 @@ TEST_P(Tour, Dialogs) {
         StopAfter("UIGoogleLogin.ActionLogin", "accounts");
         Tap("StandIn.Close");
     }
+    // A winner's name of one long word, which must keep its frame.
+    Ui().OpenScreen(SeasonChallengeEnded, {std::string("wilhelminafrederikaluisevonundzuhohenbergamsee")});
+    Stop("long-winner");
     Visit(FriendInviteSuccessful, {3});
     Ui().OpenStandardServerErrorMessage();
     Stop("error");
