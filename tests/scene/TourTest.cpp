@@ -228,6 +228,7 @@ TEST_P(Tour, Dialogs) {
     Ui().HideWaitingSpinner();
     Ui().GetNode().GetInChildren<UI::UINamePopUp>()->GetNode().SetActive(true);
     Stop("name");
+    EXPECT_FALSE(IsCovered("UINamePopUp.ActionClose"));
     Tap("UINamePopUp.ActionClose");
     Ui().ShowForceUpdateDialog();
     Stop("update");
