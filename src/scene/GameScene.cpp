@@ -5,6 +5,7 @@
 #include "engine/world/Camera.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "ui/UIController.h"
+#include "ui/UINamePopUp.h"
 
 namespace scene {
 namespace {
@@ -13,6 +14,8 @@ using Tallowfen::UI::UIController;
 
 // Stacks the panels from the back to the front, with only the loading screen shown.
 void ArrangePanels(UIController& ui) {
+    // It is no screen of the switcher's, yet it is a dialog like the others and lies over the main screen.
+    Node* namePopUp = &ui.GetNode().GetInChildren<Tallowfen::UI::UINamePopUp>()->GetNode();
     for (Node** panel : {
              &ui.darkBackground,
              &ui.panelMainscreen,
@@ -62,6 +65,7 @@ void ArrangePanels(UIController& ui) {
 
              &ui.panelRating,
              &ui.panelNoOffer,
+             &namePopUp,
              &ui.panelUIOverlayMessage,
              &ui.panelPrivacyPolicy,
              &ui.panelLoading,

@@ -21,6 +21,12 @@ TEST(Helpers, DurationsReadAsPlayersSeeThem) {
     const std::pair<std::string, std::string> cases[] = {
         {Helpers::GetTimerString(26h + 3min + 4s, true), "01:02:03:04"},
         {Helpers::GetTimerString(1h, true), "01:00:00"},
+        // A countdown from exactly a day keeps one form all the way down; a longer one shows its day part.
+        {Helpers::GetTimerString(24h, true), "24:00:00"},
+        {Helpers::GetTimerString(24h + 999ms, true), "24:00:00"},
+        {Helpers::GetTimerString(24h - 1s, true), "23:59:59"},
+        {Helpers::GetTimerString(24h + 1s, true), "01:00:00:01"},
+        {Helpers::GetTimerString(24h, false), "01:00:00:00"},
         {Helpers::GetTimerString(59min + 59s + 999ms, true), "59:59"},
         {Helpers::GetTimerString(3s, false), "00:00:00:03"},
         {Helpers::GetTimerString(-5s, true), "00:00"},

@@ -113,6 +113,30 @@ TEST(TextFitting, WrapsThenShrinksThenCutsShort) {
     EXPECT_TRUE(cut.cutShort && cut.extent.x <= 100.5f);
 }
 
+TEST(TextFitting, ADashThatOpensOrClosesTheTextKeepsToItsWord) {
+    const TextStyle style{.font = Font::Heading, .size = 36};
+    const auto lineTexts = [](const TextLayout& layout) {
+        std::vector<std::string> texts;
+        for (const auto& line : layout.lines) {
+            std::u32string letters;
+            for (const auto& letter : line.letters) letters += letter.code;
+            texts.push_back(EncodeUtf8(letters));
+        }
+        return texts;
+    };
+    // One long word in a frame of dashes: it shrinks, and at the smallest size breaks inside the word.
+    for (const Vec2 room : {Vec2{150, 62}, Vec2{225, 62}, Vec2{400, 62}}) {
+        const TextLayout framed("- Wilhelminafrederika -", style, room, false);
+        const auto lines = lineTexts(framed);
+        EXPECT_FALSE(framed.cutShort) << room.x;
+        EXPECT_TRUE(lines.front().starts_with("- W")) << lines.front();
+        EXPECT_TRUE(lines.back().ends_with("a -")) << lines.back();
+    }
+    // Dashes inside a text still break as before.
+    EXPECT_THAT(lineTexts(TextLayout("Gold - and more gold", {.size = 20}, {70, 0}, false)),
+                ElementsAre("Gold -", "and", "more", "gold"));
+}
+
 TEST(Pictures, DamagedBytesNeverCrash) {
     const std::string gif =
         Base64Decode("R0lGODlhAQABAIAAAAAAAP///yH5BAAKAAAALAAAAAABAAEAAAICRAEAIfkEAAoAAAAsAAAAAAEAAQAAAgJMAQA7");

@@ -1,7 +1,10 @@
 #include "core/GameState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "mining/economy/Miner.h"
+#include "offers/feedback/UIOfferReward.h"
 #include "offers/videowall/VideoWallController.h"
 #include "support/OffersTest.h"
 
@@ -172,6 +175,21 @@ TEST_F(IntakeTest, AsManyLinesAsFitNameTheirTypesAndOneMoreSumsTheRest) {
     EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\nAdscend offer : +3\n");
     Receive("miyuki", 4);
     EXPECT_EQ(Intake().GetRewards(3), "Tapjoy offer : +3\nKazoolink offer : +3\n2 more : +7\n");
+}
+
+TEST_F(IntakeTest, EachRewardKeepsToOneLineAlsoWithNineDigits) {
+    options.locale = "de-DE";
+    StartPastTutorial();
+    for (const char* type : {"fyber_video_install", "super_rewards", "ironsource", "kazoo", "invite", "tapjoy", "quiz"})
+        Receive(type, 123'456'789);
+    WaitForScreen(GameScreen::OfferReward);
+    Wait(1);
+    const auto& screen = *Ui().panelOfferReward->Get<UI::UIOfferReward>();
+    const Text& list = *screen.rewardListText;
+    const TextLayout layout(list.GetText(), list.style, {list.GetNode().Size().x, 0}, list.readsTags);
+    EXPECT_EQ(layout.lines.size(), std::ranges::count(list.GetText(), '\n') + 1) << list.GetText();
+    EXPECT_FALSE(layout.cutShort);
+    EXPECT_TRUE(Sees("App aus einem Video : +123456789"));
 }
 
 TEST_F(IntakeTest, EveryTypeThatTheDeviceCanPayHasAText) {

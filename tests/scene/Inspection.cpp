@@ -50,6 +50,23 @@ void InspectBelow(const Node& node, Blemishes& found) {
     for (const auto& child : node.ChildNodes()) InspectBelow(*child, found);
 }
 
+const Control* FindControl(const Node& node, const std::string& target) {
+    if (!node.IsShown()) return nullptr;
+    if (const auto* control = node.Get<Control>(); control && control->TargetName() == target) return control;
+    for (const auto& child : node.ChildNodes())
+        if (const auto* found = FindControl(*child, target)) return found;
+    return nullptr;
+}
+
+}
+
+bool IsCovered(const std::string& target) {
+    Canvas::ForceUpdate();
+    const Control* control = FindControl(Canvas::Instance->GetNode(), target);
+    if (!control) return true;
+    const Node* hit =
+        Canvas::Instance->HitTest(Canvas::CanvasToScreen(Canvas::Instance->VisibleBounds(control->GetNode()).Center()));
+    return !hit || hit->GetInParents<Control>() != control;
 }
 
 std::vector<std::string> FindBlemishes() {

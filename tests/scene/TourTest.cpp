@@ -10,6 +10,7 @@
 #include "rewards/quiz/UIQuiz.h"
 #include "rewards/quiz/UIQuizAnswerItem.h"
 #include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/UISeasonChallenge.h"
 #include "rewards/wheel/UIWheelOfFortune.h"
 #include "rewards/wheel/UIWheelOfFortuneReward.h"
 #include "support/FirstRunTest.h"
@@ -199,6 +200,9 @@ TEST_P(Tour, Dialogs) {
         StopAfter("UIGoogleLogin.ActionLogin", "accounts");
         Tap("StandIn.Close");
     }
+    // A winner's name of one long word, which must keep its frame.
+    Ui().OpenScreen(SeasonChallengeEnded, {std::string("wilhelminafrederikaluisevonundzuhohenbergamsee")});
+    Stop("long-winner");
     Visit(FriendInviteSuccessful, {3});
     Ui().OpenStandardServerErrorMessage();
     Stop("error");
@@ -225,6 +229,7 @@ TEST_P(Tour, Dialogs) {
     Ui().HideWaitingSpinner();
     Ui().GetNode().GetInChildren<UI::UINamePopUp>()->GetNode().SetActive(true);
     Stop("name");
+    EXPECT_FALSE(IsCovered("UINamePopUp.ActionClose"));
     Tap("UINamePopUp.ActionClose");
     Ui().ShowForceUpdateDialog();
     Stop("update");
@@ -430,11 +435,21 @@ TEST_P(Tour, Raffle) {
 TEST_P(Tour, CompactSeason) {
     options.settings.Set("SeasonLayout", "compact");
     StartPastTutorial();
+    // The pages take turns in one column, which is to keep one size of type for all of them.
+    std::vector<float> scales;
+    const auto season = [] { return Ui().panelSeasonChallenge->GetInChildren<UI::UISeasonChallenge>(); };
+    const auto measure = [&] { scales.push_back(season()->page1->Parent()->scale.y); };
     StopAfter("UISeasonChallengeButton.ActionOpenSeasonChallenge", "join");
+    measure();
+    const Node& picture = *season()->page1->ChildNodes().front();
+    EXPECT_TRUE(picture.Get<Image>() && picture.Get<Image>()->sprite) << "the join page has lost its picture";
     StopAfter("UISeasonChallenge.ActionJoinChallenge", "status");
+    measure();
     Restart(4 * Day + 3 * Hour);
     Ui().OpenScreen(GameScreen::SeasonChallenge);
     Stop("cooldown");
+    measure();
+    EXPECT_THAT(scales, testing::Each(testing::FloatEq(scales.front())));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Views()), testing::PrintToStringParamName());

@@ -56,8 +56,11 @@ bool Helpers::IsTheNextDayOrLater(DateTime toBeVerified, DateTime referenceDate)
 
 std::string Helpers::GetTimerString(TimeSpan timeSpan, bool shrinking) {
     const auto [d, h, m, s] = PartsOf(timeSpan);
-    if (!shrinking || d > 0) return Compose(timerString, "{:02}:{:02}:{:02}:{:02}", d, h, m, s);
-    if (h > 0) return Compose(timerString, "{:02}:{:02}:{:02}", h, m, s);
+    // A sale of one day opens at exactly a day left. It reads 24:00:00 and goes on down in the same form, rather
+    // than showing a day part for its first second alone.
+    const bool isWholeDay = d == 1 && h == 0 && m == 0 && s == 0;
+    if (!shrinking || (d > 0 && !isWholeDay)) return Compose(timerString, "{:02}:{:02}:{:02}:{:02}", d, h, m, s);
+    if (isWholeDay || h > 0) return Compose(timerString, "{:02}:{:02}:{:02}", d * 24 + h, m, s);
     return Compose(timerString, "{:02}:{:02}", m, s);
 }
 

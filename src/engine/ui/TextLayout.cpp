@@ -54,6 +54,26 @@ Line MakeLine(Iterator first, Iterator last) {
     return line;
 }
 
+bool EndsLine(std::vector<Letter>::const_iterator at, std::vector<Letter>::const_iterator end) {
+    return at == end || at->code == '\n';
+}
+
+// A dash that opens a line or closes it, as in "- Name -", belongs to the word beside it: a line of a dash alone
+// reads as nothing. This is whether a break may follow this letter.
+bool MayBreakAfter(const std::vector<Letter>& letters, std::vector<Letter>::const_iterator at) {
+    const auto isOpeningDash = [&](auto dash) {
+        return dash->code == '-' && (dash == letters.begin() || dash[-1].code == '\n');
+    };
+    if (at->code == '-') return !isOpeningDash(at);
+    if (at->code != ' ') return false;
+    auto before = at;
+    while (before != letters.begin() && before[-1].code == ' ') --before;
+    if (before != letters.begin() && isOpeningDash(before - 1)) return false;
+    auto after = at + 1;
+    while (after != letters.end() && after->code == ' ') ++after;
+    return !(after != letters.end() && after->code == '-' && EndsLine(after + 1, letters.end()));
+}
+
 // Breaks after blanks and hyphens. A word longer than a line sticks out, unless words may be split.
 std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, bool splitsWords) {
     std::vector<Line> lines;
@@ -70,7 +90,7 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, bo
             advance = 0;
         } else {
             advance += at->advance;
-            if (at->code == ' ' || at->code == '-') lastBreak = at + 1;
+            if (MayBreakAfter(letters, at)) lastBreak = at + 1;
             ++at;
         }
     }

@@ -22,6 +22,21 @@ private:
     const Text& text;
 };
 
+// Without a picture, the first line would sit right under the ribbon, whose tails reach below the frame's edge. This
+// shows a gap there while the ribbon is up and the picture is not.
+class RoomBelowRibbon : public Component {
+public:
+    RoomBelowRibbon(Node& roomNode, const Node& ribbonNode, const Node& pictureNode)
+        : room(roomNode), ribbon(ribbonNode), picture(pictureNode) {}
+
+private:
+    void LateUpdate() override { room.SetActive(ribbon.IsActive() && !picture.IsActive()); }
+
+    Node& room;
+    const Node& ribbon;
+    const Node& picture;
+};
+
 Node& AddFrame(Node& root, const DialogLook& look) {
     // The pop-up and the fitting both scale, so each has a node of its own.
     Node& fitted = Column(root).Sized(look.width, 0).At(0, -8);
@@ -49,6 +64,14 @@ Image& AddPicture(Node& frame, const DialogLook& look) {
     return picture;
 }
 
+Text& AddText(Node& frame, const Text& title, const Image& picture, const DialogLook& look) {
+    constexpr float Room = 8;
+    Node& room = Box(frame, 0, Room);
+    room.SetActive(!look.title.empty() && look.picture.empty());
+    frame.Add<RoomBelowRibbon>(room, *title.GetNode().Parent(), picture.GetNode());
+    return Paragraph(frame, look.text);
+}
+
 }
 
 Dialog::Dialog(Node& canvas, const DialogLook& look)
@@ -56,7 +79,7 @@ Dialog::Dialog(Node& canvas, const DialogLook& look)
       frame(AddFrame(root, look)),
       title(AddTitle(frame, look)),
       picture(AddPicture(frame, look)),
-      text(Paragraph(frame, look.text)),
+      text(AddText(frame, title, picture, look)),
       content(Column(frame)),
       buttons(Column(frame, 6)) {
     // From behind the sheet, where it hides no word.

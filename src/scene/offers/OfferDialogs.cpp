@@ -13,6 +13,8 @@ Node& BuildOfferReward(Node& canvas) {
     kit::Dialog dialog(canvas, {.title = "OfferReward.Title", .picture = "picture/coin_heap", .celebrates = true});
     auto& screen = dialog.root.Add<UIOfferReward>();
     screen.rewardListText = &kit::Paragraph(kit::PanelColumn(dialog.content, kit::Surface::Inset), "");
+    // A line is one reward: a long amount shrinks the list rather than spilling onto a line that reads as another.
+    screen.rewardListText->style.wraps = false;
     Node& total = kit::Row(dialog.content, 60, 8);
     screen.rewardText = &kit::Label(total, "", kit::OutlinedStyle(40, kit::color::Gold), 0, 60);
     screen.rewardText->sizing = Text::Sizing::GrowWidth;

@@ -9,6 +9,9 @@ class CentredBelow : public Component {
 public:
     explicit CentredBelow(float clearTop) : strip(clearTop) {}
 
+    // The column is scaled for the tallest of these sets of its children, also while another set is shown.
+    std::vector<std::vector<Node*>> turns;
+
 private:
     void LateUpdate() override {
         constexpr float Margin = 14;
@@ -16,9 +19,41 @@ private:
         Stack::UpdateLayout(node);
         const float room = node.Parent()->Size().y, height = node.Size().y;
         if (height <= 0) return;
-        const float scale = std::clamp(std::min(room - 2 * Margin, room - strip - Margin) / height, 0.0f, 1.0f);
+        const float tallest = std::max(height, TallestTurn());
+        const float scale = std::clamp(std::min(room - 2 * Margin, room - strip - Margin) / tallest, 0.0f, 1.0f);
         node.Scaled(scale);
         node.position.y = std::min(0.0f, room / 2 - strip - height * scale / 2);
+    }
+
+    // The children that take no turns are shown with every set.
+    float TallestTurn() const {
+        if (turns.empty()) return 0;
+        const auto* stack = GetNode().Get<Stack>();
+        const auto takesTurns = [&](const Node* child) {
+            return std::ranges::any_of(turns, [&](const auto& turn) { return std::ranges::count(turn, child) > 0; });
+        };
+        float shared = stack->padding.top + stack->padding.bottom;
+        int parts = 0;
+        for (const Node* child : GetNode().Children())
+            if (child->IsActive() && !child->ignoresLayout && !takesTurns(child)) shared += child->Size().y, ++parts;
+        float tallest = 0;
+        for (const auto& turn : turns) {
+            float height = shared + stack->spacing * float(parts + int(turn.size()) - 1);
+            for (Node* child : turn) height += HeightOf(*child);
+            tallest = std::max(tallest, height);
+        }
+        return tallest;
+    }
+
+    // A hidden child is laid out as it would be in the column, across its whole width.
+    static float HeightOf(Node& child) {
+        if (!child.IsActive()) {
+            child.anchorMin.x = 0;
+            child.anchorMax.x = 1;
+            child.sizeDelta.x = 0;
+            Stack::UpdateLayout(child);
+        }
+        return child.Size().y;
     }
 
     float strip;
@@ -32,6 +67,10 @@ Node& CentredColumn(Node& parent, float spacing, float clearTop) {
     Node& column = Column(parent, spacing).Sized(484, 0);
     column.Add<CentredBelow>(clearTop);
     return column;
+}
+
+void ScaleForTallestTurn(Node& column, std::vector<std::vector<Node*>> turns) {
+    column.Get<CentredBelow>()->turns = std::move(turns);
 }
 
 Node& Sheet(Node& column, const std::string& picture) {

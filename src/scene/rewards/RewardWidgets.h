@@ -8,6 +8,9 @@ namespace scene {
 // A column in the middle of its parent, scaled down where the parent is too low for it. It keeps clear of a strip of
 // that height along the parent's top, where a banner may hang.
 Node& CentredColumn(Node& parent, float spacing = 14, float clearTop = 0);
+// For a centred column whose children take turns: it keeps the scale that the tallest set of them needs, so that its
+// type stays one size whichever set is shown. The children in no set are shown with each.
+void ScaleForTallestTurn(Node& column, std::vector<std::vector<Node*>> turns);
 // A sheet of parchment in a column, with a picture at its top unless the path is empty.
 Node& Sheet(Node& column, const std::string& picture = {});
 
