@@ -128,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(Balances, SafeGoldJourney,
                          testing::Values(Meanwhile::Nothing, Meanwhile::CurrencyStanding, Meanwhile::EmptyOfferList),
                          [](const auto& meanwhile) { return NameOf(meanwhile.param); });
 
+// The standing, asked for after the safe, overtakes its reply and already holds the safe's gold. The safe's own,
+// older, balance is then refused, and the gold that the animation adds must still count once.
+TEST_F(PayoutJourney, SafeGoldCountsOnceWhenALaterBalanceOvertakesTheSafesReply) {
+    StartWith({20, 900});
+    OpenPayouts();
+    backEnd.HoldReply("safe/gold");
+    Tap("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer");
+    WaitUntil([&] { return !backEnd.Requests("safe/gold").empty(); });
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitUntil([&] { return OnDevice().gold == 950; });
+    backEnd.ClearFaults();
+    WaitForScreen(GameScreen::SafeActivated);
+    Wait(3.5);
+    Tap("UISafeActivated.ActionClose");
+    ExpectEverywhere({20, 950});
+}
+
 // A push can take the player off the safe's screen before its gold lands. The device then no longer waits to add it.
 TEST_F(PayoutJourney, SafeGoldCutOffByAPushComesWithTheNextBalance) {
     StartWith({20, 600});

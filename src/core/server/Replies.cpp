@@ -51,9 +51,10 @@ struct Reply {
     void AdoptCoins() const {
         if (const auto coins = BackEndCoins()) BalanceLedger::SetCoinsFromServer(*coins, envelope.RequestNumber);
     }
-    void AdoptGold() const {
-        if (User().IsPresent && !IsGarbled(Data()["user"]["gold"]))
-            BalanceLedger::SetGoldFromServer(User().Gold, envelope.RequestNumber);
+    // False when a reply to a later request had set the gold already.
+    bool AdoptGold() const {
+        if (!User().IsPresent || IsGarbled(Data()["user"]["gold"])) return true;
+        return BalanceLedger::SetGoldFromServer(User().Gold, envelope.RequestNumber);
     }
 };
 
@@ -281,8 +282,10 @@ void HandleSpin(const Reply& reply) {
 
 void HandleSafeActivation(const Reply& reply) {
     if (!IsOkElseShowError(reply)) return;
+    const int onItsWay = BalanceLedger::Sum().gold;
     PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope);
-    reply.AdoptGold();
+    // A newer balance that came first holds the safe's gold as well, which the device has now put on its way.
+    if (!reply.AdoptGold()) BalanceLedger::LeaveOutOfNewerGold(SaturatingSubtract(BalanceLedger::Sum().gold, onItsWay));
 }
 
 void HandleRedeemedTickets(const Reply& reply) {
@@ -305,7 +308,8 @@ void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
             return;
         case PayoutRequest:
             PayoutController::Instance->ReceivedPayoutResponce(reply.Data(), sentPayout);
-            return reply.AdoptGold();
+            reply.AdoptGold();
+            return;
         default: return;
     }
 }

@@ -49,4 +49,9 @@ void BalanceLedger::LeaveOutOfNewerCoins(int coins) {
     Coins::SetCoinsFromServer(std::max(SaturatingSubtract(Coins::GetCoins(), coins), 0));
 }
 
+void BalanceLedger::LeaveOutOfNewerGold(int gold) {
+    if (gold == 0) return;
+    Gold::SetGoldFromServer(std::max(SaturatingSubtract(Gold::GetGold(), gold), 0));
+}
+
 }

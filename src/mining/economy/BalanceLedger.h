@@ -36,6 +36,7 @@ public:
     // For coins that a reply put on their way while its own balance was refused: the newer balance holds them
     // already, so they come off what the device shows until it adds them. A negative amount gives back.
     static void LeaveOutOfNewerCoins(int coins);
+    static void LeaveOutOfNewerGold(int gold);
 
 private:
     static inline Event<void(OnTheirWay& sum)> counting;
