@@ -33,7 +33,7 @@ public:
     static bool SetCoinsFromServer(int coins, std::uint64_t request);
     static bool SetGoldFromServer(int gold, std::uint64_t request);
 
-    // For coins that a reply put on their way while its own balance was refused: the newer balance holds them
+    // For coins or gold that a reply put on their way while its own balance was refused: the newer balance holds them
     // already, so they come off what the device shows until it adds them. A negative amount gives back.
     static void LeaveOutOfNewerCoins(int coins);
     static void LeaveOutOfNewerGold(int gold);
