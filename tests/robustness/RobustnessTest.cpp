@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PictureWorker.h"
 #include "mining/field/MineController.h"
 #include "tutorial/TutorialController.h"
 
@@ -79,6 +80,8 @@ void RobustnessTest::Do(const std::string& command) {
 
 void RobustnessTest::Settle() {
     while (!isLagging && Http::IsBusy()) Http::Pump(5);
+    // The worker decodes beside the frame; whether a picture is there by the next frame must not depend on the load.
+    while (PictureWorker::IsBusy()) PictureWorker::AwaitProgress(5);
 }
 
 void RobustnessTest::Frame(double seconds) {

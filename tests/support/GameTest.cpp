@@ -28,8 +28,9 @@ void GameTest::ForgetHistory() {
     // Whatever a test walks through, all of it has its texts, pictures and sounds.
     for (const char* missing : {"No text for the term", "No sprite '", "No sound '", "No template '"})
         EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith(missing))));
-    log = {};
-    calls = {};
+    // Assigning an empty list would keep the buffers, and the memory tests would count them as the game's growth.
+    std::vector<std::string>().swap(log);
+    std::vector<Json>().swap(calls);
     if (game) game->TakeCalls();
     backEnd.ClearRequests();
 }
