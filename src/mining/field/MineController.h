@@ -72,6 +72,7 @@ private:
     bool TapMine(MineData& mine);
     bool TapCollectableMine(MineData& mine);
     bool TapAvailableMine(MineData& mine);
+    void CollectOnceSent(int mineId, bool wasGameMine, bool sent);
     void Collect(MineData& mine);
     void HandleOnGameStarted();
     void HandleOnGameFinished();
@@ -87,6 +88,8 @@ private:
     Camera* mainCamera = nullptr;
     bool tapDelayActive = false;
     int videoBoostedMineId = -1;
+    // Mines whose collection waits for a connection; they take no second tap.
+    std::vector<int> collectionsUnderway;
     bool fieldChanged = false;
 };
 
