@@ -88,6 +88,73 @@ TEST_F(GambleTest, QuittingKeepsTheCoins) {
     EXPECT_TRUE(Slot(mine).IsFree());
 }
 
+// The game starts only once its start has left for the back end: one that never leaves takes no wage and plays
+// nothing, and a second confirmation while the first waits pays nothing more.
+TEST_F(GambleTest, AGameStartedOfflineWaitsForTheConnectionAndWithoutItDoesNotStart) {
+    backEnd.OverrideConfiguration(R"({"gambleMineSetupAndroid": )" + std::string(Generous) + "}");
+    StartPastTutorial();
+    mine = AvailableMine(true);
+    TapMine(mine);
+    game->SetOnline(false);
+    Tap("UIGambleMineIntro.ActionOk");
+    Wait(12);
+    EXPECT_TRUE(CanTap("UINoInternetConnection.ActionReconnect"));
+    EXPECT_NE(Screen(), GameScreen::GambleMineGame);
+    EXPECT_FALSE(Slot(mine).IsMiningInProcess);
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{20, 0}));
+
+    game->SetOnline(true);
+    Tap("UINoInternetConnection.ActionReconnect");
+    game->SetOnline(false);
+    Tap("UIGambleMineIntro.ActionOk");
+    Tap("UIGambleMineIntro.ActionOk");
+    Wait(0.5);
+    game->SetOnline(true);
+    WaitForScreen(GameScreen::GambleMineGame);
+    WaitForReplies();
+    EXPECT_TRUE(Slot(mine).IsMiningInProcess);
+    EXPECT_EQ(Miner::GetWorkingMiners(), 1);
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{10, 0}));
+    EXPECT_EQ(OnBackEnd(), OnDevice());
+}
+
+// The winnings reach the purse only once their report has left for the back end; those of a report that never
+// leaves are not shown as in it. The won mine keeps its gold either way.
+TEST_F(GambleTest, WinningsCountOnlyWhenTheirReportLeaves) {
+    const auto winOffline = [&](double seconds) {
+        game->SetOnline(false);
+        for (int hit = 0; hit < 4; ++hit) Strike(true);
+        Wait(2 + seconds);
+        game->SetOnline(true);
+        WaitForReplies();
+        EXPECT_TRUE(Slot(mine).IsCanBeCollected) << seconds;
+    };
+    StartGame();
+    winOffline(0.8);
+    EXPECT_EQ(Screen(), GameScreen::GambleMineGameWin);
+    EXPECT_TRUE(Sees("The coins are in your purse"));
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{14, 0}));
+    EXPECT_EQ(OnBackEnd(), OnDevice());
+
+    DropAds();
+    Tap("UIGambleMineWin.ActionClose");
+    mine = AvailableMine(true);
+    TapMine(mine);
+    Tap("UIGambleMineIntro.ActionOk");
+    Wait(1.1);
+    winOffline(12);
+    EXPECT_NE(Screen(), GameScreen::GambleMineGameWin);
+    EXPECT_FALSE(Sees("The coins are in your purse"));
+    EXPECT_TRUE(CanTap("UINoInternetConnection.ActionReconnect"));
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{4, 0}));
+    EXPECT_EQ(OnBackEnd(), OnDevice());
+
+    Tap("UINoInternetConnection.ActionReconnect");
+    TapMine(mine);
+    EXPECT_EQ(OnDevice(), (sandbox::Balances{4, 1}));
+    EXPECT_EQ(OnBackEnd(), OnDevice());
+}
+
 TEST_F(GambleTest, EmptyRangesStillPlayAndTheBoxNarrowsToItsLimit) {
     StartGame(R"({"GambleCoinDropChance1ToX": 0, "GambleGoldChunkHighIncreaseChance1ToX": 0,
         "GambleGoldChunkLowIncreaseRange": 0, "GambleGoldChunkHighIncreaseRange": 0, "GambleBoxDecreasePerHit": 2147483647})");

@@ -105,8 +105,9 @@ TEST_F(MineFieldTest, AKilledGameKeepsItsRunAndItsPickaxe) {
     EXPECT_TRUE(Slot(won).IsCanBeCollected && Slot(won).IsGameMine);
 }
 
-// A collection that could not reach the back end would clear the mine and lose its gold on both sides.
-TEST_F(MineFieldTest, AMineTappedWithoutAConnectionStaysToBeCollected) {
+// A collection tapped without a connection waits for it as every request does. Only one that never leaves the device
+// leaves the mine and its gold where they were, and says why.
+TEST_F(MineFieldTest, ACollectionWaitsForTheConnectionAndTakesNothingWhenItNeverLeaves) {
     StartPastTutorial(Json::Object({{"Mines", R"([{"id": 37, "isGameMine": true, "isCanBeCollected": true}])"}}));
     const int run = StartRun();
     game->Skip(600);
@@ -119,14 +120,22 @@ TEST_F(MineFieldTest, AMineTappedWithoutAConnectionStaysToBeCollected) {
         Wait(0.3);
         game->SetOnline(false);
         Tap(Target(id));
-        EXPECT_TRUE(CanTap(reconnect)) << id;
         Wait(12);
+        EXPECT_TRUE(CanTap(reconnect)) << id;
         EXPECT_TRUE(Slot(id).IsCanBeCollected) << id;
         EXPECT_EQ(OnDevice(), before) << id;
 
         game->SetOnline(true);
         Tap(reconnect);
-        TapMine(id);
+        Wait(0.3);
+        game->SetOnline(false);
+        Tap(Target(id));
+        Wait(0.3);
+        // No spinner covers a gamble mine's collection while it waits, so a second tap reaches it.
+        if (id == 37) Tap(Target(id));
+        Wait(0.5);
+        game->SetOnline(true);
+        WaitForReplies();
         EXPECT_FALSE(Slot(id).IsCanBeCollected) << id;
         EXPECT_EQ(OnDevice(), (sandbox::Balances{before.coins, before.gold + 1})) << id;
         EXPECT_EQ(OnBackEnd(), OnDevice()) << id;

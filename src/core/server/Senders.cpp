@@ -108,8 +108,9 @@ void ServerCommunicationController::SendGoogleToken() {
     StartRoutine(PostRequest("/tokens", form, RequestType::GoogleToken));
 }
 
-void ServerCommunicationController::SendAction(const std::string& action, RequestType requestType) {
-    StartRoutine(PostRequest("/actions", HttpForm().Add("action", action), requestType));
+void ServerCommunicationController::SendAction(const std::string& action, RequestType requestType,
+                                               Departure departure) {
+    StartRoutine(PostRequest("/actions", HttpForm().Add("action", action), requestType, {}, std::move(departure)));
 }
 
 void ServerCommunicationController::SendEarnGoldStart() {
@@ -118,10 +119,10 @@ void ServerCommunicationController::SendEarnGoldStart() {
     SendAction("earn_gold_start", RequestType::EarnGoldStart);
 }
 
-void ServerCommunicationController::SendEarnGoldEnd() {
+void ServerCommunicationController::SendEarnGoldEnd(Departure departure) {
     DebugController::Log("SendEarnGoldEnd");
     ShowSpinner();
-    SendAction("earn_gold_end", RequestType::EarnGoldEnd);
+    SendAction("earn_gold_end", RequestType::EarnGoldEnd, std::move(departure));
 }
 
 void ServerCommunicationController::SendAddMiner() {
@@ -129,17 +130,17 @@ void ServerCommunicationController::SendAddMiner() {
     SendAction("add_miner", RequestType::AddMiner);
 }
 
-void ServerCommunicationController::SendGambleStart() {
+void ServerCommunicationController::SendGambleStart(Departure departure) {
     DebugController::Log("SendGambleStart");
-    SendAction("gamble_start", RequestType::GambleStart);
+    SendAction("gamble_start", RequestType::GambleStart, std::move(departure));
 }
 
-void ServerCommunicationController::SendGambleEnd(int coins, int gold) {
+void ServerCommunicationController::SendGambleEnd(int coins, int gold, Departure departure) {
     DebugController::Log("SendGambleEnd");
     HttpForm form;
     form.Add("action", "gamble_end");
     form.Add("rewards", fmt::format(R"({{"coins":{}, "gold":{}}})", coins, gold));
-    StartRoutine(PostRequest("/actions", form, RequestType::GambleEnd));
+    StartRoutine(PostRequest("/actions", form, RequestType::GambleEnd, {}, std::move(departure)));
 }
 
 void ServerCommunicationController::GetCurrencyStanding() {

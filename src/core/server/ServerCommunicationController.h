@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/server/RequestType.h"
@@ -27,6 +28,9 @@ public:
     // Never raised, because the reply to an update is not looked at.
     static inline Event<OnUserUpdateHandler> OnPlayerUpdated;
     static inline Event<OnPlayerUpdateFailedHandler> OnPlayerUpdateFailed;
+    // Told once, when a POST's wait for a connection is over, whether the request goes out. One that does not is never
+    // answered, so what the device does on its account waits for this.
+    using Departure = std::function<void(bool sent)>;
 
     // Taken before the configuration arrives, so that a downloaded document cannot redirect the credential.
     std::string ServerUrl, DevServerUrl;
@@ -52,10 +56,10 @@ public:
 
     // Mining and balances
     void SendEarnGoldStart();
-    void SendEarnGoldEnd();
+    void SendEarnGoldEnd(Departure departure = {});
     void SendAddMiner();
-    void SendGambleStart();
-    void SendGambleEnd(int coins, int gold);
+    void SendGambleStart(Departure departure = {});
+    void SendGambleEnd(int coins, int gold, Departure departure = {});
     void GetCurrencyStanding();
     // Uploads the device's balances once in the life of an install; whether this call did.
     bool SendLegacyCurrencySync();
@@ -85,7 +89,8 @@ public:
     // The transport. A path is appended to the base address as it stands.
     std::string GetServerURL() const;
     Routine GetRequest(std::string urlpart, RequestType requestType);
-    Routine PostRequest(std::string urlpart, HttpForm data, RequestType requestType, PayoutData sentPayout = {});
+    Routine PostRequest(std::string urlpart, HttpForm data, RequestType requestType, PayoutData sentPayout = {},
+                        Departure departure = {});
     void PostRequest(std::string urlpart, RequestType requestType);
     Routine PutRequest(std::string urlpart, HttpForm form, RequestType requestType);
     // Its reply is only logged.
@@ -109,7 +114,7 @@ private:
     // Sends the request, whose address is still only its path, and handles the reply.
     Routine Exchange(HttpRequest request, const char* successText, RequestType requestType, PayoutData sentPayout = {});
 
-    void SendAction(const std::string& action, RequestType requestType);
+    void SendAction(const std::string& action, RequestType requestType, Departure departure = {});
 
     RoutineHandle registration;
 };

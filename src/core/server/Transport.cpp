@@ -79,8 +79,9 @@ Routine ServerCommunicationController::GetRequest(std::string urlpart, RequestTy
 }
 
 Routine ServerCommunicationController::PostRequest(std::string urlpart, HttpForm data, RequestType requestType,
-                                                   PayoutData sentPayout) {
+                                                   PayoutData sentPayout, Departure departure) {
     for (int polls = 0; polls < PollsForConnection && !IsConnected(); ++polls) co_await Wait(PollInterval);
+    if (departure) departure(IsConnected());
     Routine exchange = Exchange({.method = "POST", .url = urlpart, .body = data.Encode()}, "Post-Request successful!",
                                 requestType, sentPayout);
     co_await exchange;

@@ -14,6 +14,7 @@
 #include "mining/gamble/GambleMineGame.h"
 #include "offers/ads/FyberController.h"
 #include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
 
 namespace Tallowfen {
 namespace {
@@ -25,6 +26,11 @@ float UseBestPickaxe() {
     const PickaxeType type = Pickaxe::GetHighestPickaxeType();
     Pickaxe::RemovePickaxe(type);
     return Pickaxe::GetPickaxeSpeedUp(type);
+}
+
+// A push can open the intro without a gamble mine having been tapped.
+bool IsGambleMineToStart(const MineData* mine) {
+    return mine && mine->IsGameMine && mine->IsActive && !mine->IsMiningInProcess;
 }
 
 }
@@ -81,10 +87,20 @@ void MineController::StartMining(bool isForFree, bool useAxe) {
 }
 
 void MineController::StartGambleMine() {
-    // A push can open the intro without a gamble mine having been tapped.
-    const MineData* mine = currentSelectedMine;
-    if (!mine || !mine->IsGameMine || !mine->IsActive || mine->IsMiningInProcess) return;
-    ServerCommunicationController::Instance->SendGambleStart();
+    // The intro stays open while its start waits for a connection, and a second confirmation would pay twice.
+    if (!IsGambleMineToStart(currentSelectedMine) || gambleStartUnderway) return;
+    gambleStartUnderway = true;
+    ServerCommunicationController::Instance->SendGambleStart(
+        [id = currentSelectedMine->Id](bool sent) { Instance->StartGambleMineOnceSent(id, sent); });
+}
+
+// The game is played, and its wage paid, only once the back end has heard of it.
+void MineController::StartGambleMineOnceSent(int mineId, bool sent) {
+    gambleStartUnderway = false;
+    if (!sent) return UI::UIController::Instance->ShowNoInternetConnection(true);
+    MineData* mine = GetMineById(mineId);
+    if (!IsGambleMineToStart(mine)) return;
+    currentSelectedMine = mine;
     StartMining(false, false);
 }
 

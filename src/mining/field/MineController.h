@@ -32,6 +32,7 @@ public:
 
     // Starts a run on the selected slot, whether or not a miner is free and the wage is covered.
     void StartMining(bool isForFree, bool useAxe);
+    // Sends the gamble start; the selected mine's game begins once that has left for the back end.
     void StartGambleMine();
     void AddMineToWorkingState(int count);
     void FinishMine(int mineId);
@@ -72,7 +73,9 @@ private:
     bool TapMine(MineData& mine);
     bool TapCollectableMine(MineData& mine);
     bool TapAvailableMine(MineData& mine);
+    void CollectOnceSent(int mineId, bool wasGameMine, bool sent);
     void Collect(MineData& mine);
+    void StartGambleMineOnceSent(int mineId, bool sent);
     void HandleOnGameStarted();
     void HandleOnGameFinished();
 
@@ -87,6 +90,9 @@ private:
     Camera* mainCamera = nullptr;
     bool tapDelayActive = false;
     int videoBoostedMineId = -1;
+    // What waits for a connection takes no second tap: the mines whose collection does, and the gamble start.
+    std::vector<int> collectionsUnderway;
+    bool gambleStartUnderway = false;
     bool fieldChanged = false;
 };
 

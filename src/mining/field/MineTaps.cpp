@@ -61,31 +61,38 @@ bool MineController::TapMine(MineData& mine) {
 }
 
 bool MineController::TapCollectableMine(MineData& mine) {
-    const int step = Tutorial::Instance->CurrentTutorialStep();
-    if (step < Tutorial::TutorialStepBoostMiner) return false;
-    // Sent without a connection, the collection would be dropped after its wait and the run's gold lost on both
-    // sides, so the mine keeps it until the device can reach the back end.
-    if (!UI::UIController::CheckInternetConnection()) {
-        UI::UIController::Instance->ShowNoInternetConnection(true);
-        return true;
+    if (Tutorial::Instance->CurrentTutorialStep() < Tutorial::TutorialStepBoostMiner) return false;
+    if (std::ranges::count(collectionsUnderway, mine.Id) > 0) return true;
+    collectionsUnderway.push_back(mine.Id);
+
+    // The refill may give the slot another kind of mine at once.
+    const bool wasGameMine = mine.IsGameMine;
+    auto departure = [id = mine.Id, wasGameMine](bool sent) { Instance->CollectOnceSent(id, wasGameMine, sent); };
+    if (wasGameMine) {
+        ServerCommunicationController::Instance->SendGambleEnd(0, 1, std::move(departure));
+        return false;
     }
-    if (step <= Tutorial::TutorialStepTapToCollectGold) {
+    ServerCommunicationController::Instance->SendEarnGoldEnd(std::move(departure));
+    return true;
+}
+
+// A collection that never leaves would lose the run's gold on both sides, so the mine keeps it until one does.
+void MineController::CollectOnceSent(int mineId, bool wasGameMine, bool sent) {
+    std::erase(collectionsUnderway, mineId);
+    if (!sent) return UI::UIController::Instance->ShowNoInternetConnection(true);
+    MineData* mine = GetMineById(mineId);
+    if (!mine || !mine->IsCanBeCollected) return;
+
+    if (Tutorial::Instance->CurrentTutorialStep() <= Tutorial::TutorialStepTapToCollectGold) {
         // Before that step, the run has ended without a boost's feedback to move the tutorial on.
         Tutorial::Instance->SetCurrentTutorialStep(Tutorial::TutorialStepTapToCollectGold);
         Tutorial::Instance->IncreaseTutorialStep(PauseAfterFirstGold);
     }
-
-    // The refill may give the slot another kind of mine at once.
-    const bool wasGameMine = mine.IsGameMine;
-    Collect(mine);
-    if (wasGameMine) {
-        ServerCommunicationController::Instance->SendGambleEnd(0, 1);
+    Collect(*mine);
+    if (wasGameMine)
         Gold::AddGold(1);
-        return false;
-    }
-    ServerCommunicationController::Instance->SendEarnGoldEnd();
-    AnalyticsController::Instance->LogEvent("EarnGoldEnd");
-    return true;
+    else
+        AnalyticsController::Instance->LogEvent("EarnGoldEnd");
 }
 
 void MineController::Collect(MineData& mine) {

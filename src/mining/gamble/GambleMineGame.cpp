@@ -148,11 +148,24 @@ void GambleMineGame::ShowResult() {
         AnalyticsController::Instance->LogEvent("GambleGameFail");
         return;
     }
-    UIController::Instance->OpenScreen(showFeedback ? GameScreen::GambleMineGameWin : GameScreen::MainScreen);
+    const bool won = showFeedback;
+    if (!won) UIController::Instance->OpenScreen(GameScreen::MainScreen);
     const int coins = std::exchange(preCoins, 0);
-    ServerCommunicationController::Instance->SendGambleEnd(coins, 0);
+    ServerCommunicationController::Instance->SendGambleEnd(coins, 0,
+                                                           [won, coins](bool sent) { PayOut(won, coins, sent); });
+}
+
+// The win screen tells the player that the coins are in the purse, so neither it nor the coins come before their
+// report has left for the back end. A report that never leaves costs them.
+void GambleMineGame::PayOut(bool won, int coins, bool sent) {
+    if (!sent) {
+        UIController::Instance->OpenScreen(GameScreen::MainScreen);
+        UIController::Instance->ShowNoInternetConnection(true);
+        return;
+    }
+    if (won) UIController::Instance->OpenScreen(GameScreen::GambleMineGameWin);
     Coins::AddCoins(coins);
-    AnalyticsController::Instance->LogEvent(showFeedback ? "GambleGameWon" : "GambleGameQuit",
+    AnalyticsController::Instance->LogEvent(won ? "GambleGameWon" : "GambleGameQuit",
                                             Json::Object({{"coins", std::to_string(coins)}}));
 }
 

@@ -9,7 +9,8 @@ class Mine;
 struct MineData;
 
 // The timing game played on a gamble mine. Good hits grow a gold chunk and may drop coins, a miss blows the mine up.
-// The coins are credited only when the game is won or quit, two seconds after its end.
+// The coins are credited only when the game is won or quit, once its report has left for the back end; that report
+// goes out two seconds after the game's end, or later when it has to wait for a connection.
 class GambleMineGame : public Component {
 public:
     using OnZoomToMineHandler = void(Vec3 position, int mineId);
@@ -45,6 +46,7 @@ private:
     void MineExplosion();
     void ZoomOut();
     void ShowResult();
+    static void PayOut(bool won, int coins, bool sent);
     void RefreshCounters();
     Routine RefreshCountersOnceShown();
 
