@@ -255,6 +255,9 @@ std::u32string Tidied(std::u32string_view text, OutsideText::Box box) {
 
 std::string Composed(const std::u32string& text) {
     const std::string encoded = EncodeUtf8(text);
+    // Below the first combining accent no character composes or decomposes, and most titles stay there; composing
+    // costs more than all else together.
+    if (std::ranges::all_of(text, [](char32_t letter) { return letter < 0x300; })) return encoded;
     const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> composed(
         utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(encoded.c_str())), &std::free);
     return composed ? std::string(reinterpret_cast<const char*>(composed.get())) : encoded;
