@@ -36,7 +36,7 @@ struct Entity {
     char32_t code;
 };
 
-// Every other name that web pages use for a character; the ones that a feed might use are all among them.
+// The other names that pages give characters: quotes, dashes, Greek letters, arrows and signs of mathematics.
 constexpr Entity OtherEntities[] = {
     {"quot", 0x22},     {"amp", 0x26},       {"apos", 0x27},      {"lt", 0x3c},       {"gt", 0x3e},
     {"OElig", 0x152},   {"oelig", 0x153},    {"Scaron", 0x160},   {"scaron", 0x161},  {"Yuml", 0x178},
@@ -102,6 +102,7 @@ bool IsAsciiDigit(char32_t letter) {
     return letter >= U'0' && letter <= U'9';
 }
 
+// 0 for digits that make no number, and the replacement character for a number that names no character.
 char32_t NumberedCharacter(std::u32string_view digits, int base) {
     if (digits.empty()) return 0;
     unsigned long code = 0;
