@@ -99,6 +99,15 @@ TEST_F(Interface, ATouchElsewhereEndsAnEditBeforeItTaps) {
     EXPECT_THAT(taps, ElementsAre("send"));
 }
 
+TEST_F(Interface, APastedBreakOrTabInAFieldIsASpace) {
+    auto& field = canvas.AddChild().At(0, 200).Sized(200, 50).Add<InputField>("Mail");
+    Touch({{0, 200}});
+    Input::Type("Line one\r\nLine two\t\u200e");
+    Input::Type("end");
+    Touch({{0, 0}});
+    EXPECT_EQ(field.GetText(), "Line one Line two end");
+}
+
 TEST(TextFitting, WrapsThenShrinksThenCutsShort) {
     const std::string text = "Deep in the <color=red>mountain</color> the gold is waiting";
     const TextStyle style{.size = 20};

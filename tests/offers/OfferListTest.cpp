@@ -83,6 +83,24 @@ TEST_F(OfferListTest, AWebGamesDescriptionIsCutByCharacters) {
     EXPECT_EQ(Rows().at(1)->description->GetText(), umlauts(100) + "...");
 }
 
+// Feeds write their texts for web pages, in JSON and in XML alike.
+TEST_F(OfferListTest, AFeedsTitleAndDescriptionAreShownAsTheyRead) {
+    backEnd.AnswerWith("/adscend/", 200, R"({"offers": [{"name": "<b>Install</b> &amp; win\u00ad\n", "click_url": "l",
+        "image_url": "//i", "description": "Line one<br>Line\u202e two", "requirements": "Reach &lt;level 5&gt;"}]})");
+    backEnd.AnswerWith("/super/offers", 200, R"(<wall><offers><offer id="1" offer_type="free">
+        <name>Ma&amp;#351;a &amp;amp; Co</name><description>d</description><click_url>l</click_url><image>i</image>
+        <payout>1</payout><requirements>Install&lt;br /&gt;then open</requirements></offer></offers></wall>)");
+    StartPastTutorial();
+    for (const auto& [type, title, description] :
+         {std::tuple(Type::Adscend, "Install & win", "Line one\nLine two (Reach <level 5>)"),
+          {Type::SuperRewards, "Ma\u015Fa & Co", "Install\nthen open"}}) {
+        Tasks().StartAction(type);
+        ASSERT_EQ(Rows().size(), 1u) << title;
+        EXPECT_EQ(Rows()[0]->title->GetText(), title);
+        EXPECT_EQ(Rows()[0]->description->GetText(), description);
+    }
+}
+
 TEST_F(OfferListTest, OnlyWebAndStoreLinksAreOpened) {
     Json games = Json::Array();
     for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", " https://a", "/bin/sh", "",

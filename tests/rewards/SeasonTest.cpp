@@ -140,12 +140,17 @@ TEST_F(Raffle, ASeasonOfMoreTicketsThanAHundredKeepsThemAllAndEndsWhenAllAreOpen
 
 // Names and numbers come from the back end as they stand.
 TEST_F(Raffle, AWinnersNameIsDrawnOnOneLineAndATicketAsTheNumberItIs) {
+    int winner = 0;
     for (const auto& [name, shown] : {std::pair<std::string, std::string>("nora\nsmith", "- Nora smith -"),
                                       {" \t lu \r\n ", "- Lu -"},
                                       {"\x1b[1mlu\x7f", "- [1mlu -"},
                                       {"\u202enora\u200f\u2066x\u2069", "- Norax -"},
-                                      {"\n\n\u200e\n", ""}}) {
-        Tallowfen::UI::UIController::Instance->OpenScreen(GameScreen::SeasonChallengeEnded, {name});
+                                      {"<b>lu</b> &amp;&#x20;nora", "- Lu & nora -"},
+                                      {"\n\n\u200e<br>\n", ""}}) {
+        const Json status = Json::Object(
+            {{"active", true}, {"winner_found", true}, {"winner", Json::Object({{"id", ++winner}, {"name", name}})}});
+        Season::UpdateLotteryResponse({.JsonData = status});
+        ASSERT_TRUE(Season::CheckSeasonChallengeEndedScreen(true)) << name;
         Wait(0.5);
         if (shown.empty()) {
             EXPECT_TRUE(Sees("That's a wrap")) << name;

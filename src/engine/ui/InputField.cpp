@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/Engine.h"
+#include "engine/data/OutsideText.h"
 #include "engine/ui/Text.h"
 
 inline namespace engine {
@@ -22,9 +23,9 @@ void InputField::SetText(std::string newText) {
 }
 
 void InputField::Insert(const std::string& typed) {
-    std::u32string letters = DecodeUtf8(text + typed);
-    std::erase_if(letters, [](char32_t letter) { return letter < ' '; });
-    SetText(EncodeUtf8(letters.substr(0, characterLimit)));
+    // The text so far is cleaned again with what is added, so that an accent typed after its letter joins it.
+    const std::u32string letters = DecodeUtf8(OutsideText::FromTyping(text + typed));
+    SetText(EncodeUtf8(std::u32string_view(letters).substr(0, characterLimit)));
 }
 
 void InputField::DeleteLast() {

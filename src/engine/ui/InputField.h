@@ -24,6 +24,7 @@ public:
     const std::string& GetText() const { return text; }
     // Raises OnValueChanged when the text changes.
     void SetText(std::string newText);
+    // What is typed or pasted keeps to one line: a break or a tab is a space, and what draws nothing is left out.
     void Insert(const std::string& typed);
     void DeleteLast();
     void EndEdit();

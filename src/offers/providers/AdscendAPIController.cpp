@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FeedText.h"
 
 namespace Corvask {
 
@@ -21,11 +22,11 @@ HttpRequest AdscendAPIController::BuildRequest() const {
 
 OfferPtr AdscendAPIController::ReadOffer(const Json& offer) const {
     OfferPtr record = NewOffer(offer["offer_id"], offer["currency_count"]);
-    record->Title = offer.String("name");
+    record->Title = TitleText(offer.String("name"));
     record->URL = Link(UrlUnescape(offer.String("click_url")));
     if (offer["image_url"].IsString()) record->IconURL = "http:" + Link(offer["image_url"]);
-    record->Description = offer.String("description");
-    const std::string requirements = offer.String("requirements");
+    record->Description = DescriptionText(offer.String("description"));
+    const std::string requirements = DescriptionText(offer.String("requirements"));
     if (!requirements.empty()) record->Description += " (" + requirements + ")";
     return record;
 }

@@ -70,8 +70,8 @@ HttpRequest AnnecyAPIController::BuildRequest() const {
 
 OfferPtr AnnecyAPIController::ReadOffer(const Json& offer) const {
     OfferPtr record = NewOffer({}, offer["credits"]);
-    record->Title = offer.String("title");
-    record->Description = offer.String("text");
+    record->Title = TitleText(offer.String("title"));
+    record->Description = DescriptionText(offer.String("text"));
     record->URL = Link(offer["tracking_url"]);
     record->IconURL = Link(offer["image_url"]);
     record->LazyId = offer.String("lazy_id");

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/data/OutsideText.h"
+
 namespace Corvask {
 namespace {
 
@@ -62,6 +64,14 @@ std::string DecodeEncodedNonAsciiCharacters(std::string_view text) {
         }
     }
     return Json::Parse(literal + '"').AsString(text);
+}
+
+std::string TitleText(std::string_view text) {
+    return OutsideText::FromMarkup(text, OutsideText::Box::OneLine);
+}
+
+std::string DescriptionText(std::string_view text) {
+    return OutsideText::FromMarkup(text, OutsideText::Box::Lines);
 }
 
 Json ParseFeed(std::string_view body) {

@@ -19,6 +19,11 @@ constexpr std::size_t MaxOffersPerFeed = 300;
 // The first items of a list, at most MaxOffersPerFeed of them.
 std::span<const Json> FirstOffers(const Json& list);
 
+// What a feed writes for people to read, made fit to be shown where it comes in: a title stands on one line, a
+// description on lines of its own.
+std::string TitleText(std::string_view text);
+std::string DescriptionText(std::string_view text);
+
 // Reads a feed's reply as JSON, decoding each string once. An escape that JSON lacks does not cost the whole reply.
 Json ParseFeed(std::string_view body);
 

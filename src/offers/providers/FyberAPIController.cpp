@@ -74,10 +74,10 @@ std::string FyberAPIController::BuildURLWithParameters() const {
 
 OfferPtr FyberAPIController::ReadOffer(const Json& offer) const {
     OfferPtr record = NewOffer(offer["offer_id"], offer["payout"]);
-    record->Title = offer.String("title");
+    record->Title = TitleText(offer.String("title"));
     record->URL = Replace(Link(offer["link"]), "u0026", "&");
     record->IconURL = Link(offer["thumbnail"]["lowres"]);
-    record->Description = offer.String("teaser");
+    record->Description = DescriptionText(offer.String("teaser"));
     return record;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Balancing.h"
 #include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FeedText.h"
 
 namespace Corvask {
 
@@ -22,7 +23,7 @@ OfferPtr InstalAPIController::ReadOffer(const Json& offer) const {
     if (offer.String("os") == "IOS") return nullptr;
     const auto money = ParseNumber(offer.String("payout"));
     OfferPtr record = NewOffer(offer["id"], money ? Json(*money * Balancing::Instance->InstalCoinMultiplier) : Json());
-    record->Title = offer.String("app_name");
+    record->Title = TitleText(offer.String("app_name"));
     record->URL = UrlUnescape(offer.String("tracking_url"));
     record->IconURL = offer.String("app_icon_url");
     return record;

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "engine/data/Encoding.h"
 #include "offers/OfferLink.h"
+#include "offers/providers/FeedText.h"
 
 namespace Corvask {
 
@@ -38,8 +39,8 @@ HttpRequest MiyukiAPIController::BuildRequest() const {
 
 OfferPtr MiyukiAPIController::ReadOffer(const Json& offer) const {
     OfferPtr record = NewOffer(offer["campaign"], offer["credits"]);
-    record->Title = offer["content_parameters"].String("title");
-    record->Description = offer["content_parameters"].String("description");
+    record->Title = TitleText(offer["content_parameters"].String("title"));
+    record->Description = DescriptionText(offer["content_parameters"].String("description"));
     record->URL = UrlUnescape(offer.String("clickUrl"));
     record->IconURL = offer.String("bannerUrl");
     return record;

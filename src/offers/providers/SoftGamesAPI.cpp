@@ -36,9 +36,9 @@ void SoftGamesAPI::ParseOffers(const Json& catalogue) {
                                           QueryValue(IsAndroid() ? config.SoftgamesAndroid : config.SoftgamesIos));
     offers->clear();
     for (const Json& game : Corvask::FirstOffers(catalogue)) {
-        offers->push_back(std::make_shared<AppOfTheDayData>(PreOfferwallType::SoftGames, game.String("title"),
-                                                            game.String("link") + query, game.String("thumb"), "0", "0",
-                                                            true, AppOfTheDayData::CoinReward, config.SoftgamesReward,
-                                                            game.String("description"), config.SoftgamesReward));
+        offers->push_back(std::make_shared<AppOfTheDayData>(
+            PreOfferwallType::SoftGames, Corvask::TitleText(game.String("title")), game.String("link") + query,
+            game.String("thumb"), "0", "0", true, AppOfTheDayData::CoinReward, config.SoftgamesReward,
+            Corvask::DescriptionText(game.String("description")), config.SoftgamesReward));
     }
 }

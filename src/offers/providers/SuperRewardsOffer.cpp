@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
+#include "offers/providers/FeedText.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ std::optional<Kind> ReadCommonParts(const XmlElement& element) {
     if (!ReadText(element, "description", offer.description) || !ReadText(element, "click_url", offer.url))
         return std::nullopt;
     ReadText(element, "image", offer.iconUrl);
-    offer.name = Lookup(displayNames, offer.name, offer.name);
-    offer.description = Replace(offer.description, "<br />", "\n");
+    offer.name = Corvask::TitleText(Lookup(displayNames, offer.name, offer.name));
+    offer.description = Corvask::DescriptionText(offer.description);
     return offer;
 }
 
@@ -61,6 +62,7 @@ std::optional<Offer> Offer::Read(const XmlElement& element) {
     std::string payoutText;
     if (!offer || !ReadText(element, "payout", payoutText) || !ReadText(element, "requirements", offer->requirements))
         return std::nullopt;
+    offer->requirements = Corvask::DescriptionText(offer->requirements);
     offer->payout = std::round(ReadAmount(payoutText) * 100) / 100;
     return offer;
 }

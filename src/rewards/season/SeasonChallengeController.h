@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/data/OutsideText.h"
 #include "rewards/StoredTime.h"
 #include "ui/GameScreen.h"
 
@@ -101,7 +102,11 @@ public:
     static void SetSeasonChallengeWinnerId(int value) { Store::SetInt("SeasonChallengeWinnerId", value); }
     static int SeasonChallengeWinnerIdSeen() { return Store::GetInt("SeasonChallengeWinnerIdSeen", -1); }
     static void SetSeasonChallengeWinnerIdSeen(int value) { Store::SetInt("SeasonChallengeWinnerIdSeen", value); }
-    static std::string SeasonChallengeWinnerName() { return Store::GetString("SeasonChallengeWinnerName"); }
+    // The store keeps the name as the back end sent it, and every reader has it cleaned for one line; saves that hold
+    // a name from before cleaning existed are shown the same way.
+    static std::string SeasonChallengeWinnerName() {
+        return OutsideText::FromMarkup(Store::GetString("SeasonChallengeWinnerName"), OutsideText::Box::OneLine);
+    }
     static void SetSeasonChallengeWinnerName(const std::string& value) {
         Store::SetString("SeasonChallengeWinnerName", value);
     }

@@ -9,8 +9,7 @@ using namespace Tallowfen::UI;
 namespace Corvask::UI {
 
 void UISeasonChallengeEnded::Init(const std::string& winnerName) {
-    // A name of nothing that can be drawn is no name.
-    winner = UIRaffleWinnerNameLabel::OneLine(winnerName);
+    winner = winnerName;
     SetPage(winner.empty() ? Page::Page1_NoWinnerKnown : Page::Page2_Winner);
 }
 

@@ -174,7 +174,8 @@ TEST_F(FeedTest, EachProvidersFieldsAreDecodedOnce) {
 TEST_F(FeedTest, AnEscapeThatJsonLacksCostsNoOffer) {
     const std::pair<std::string, std::string> titles[] = {
         {R"(Kid\'s \x41\101\xe9 \"\\x41\/)", R"(Kid's AAé "\x41/)"},
-        {R"(\a\e\v\cb\t\ud83d\ude00)", "\a\x1b\v\x02\t😀"},
+        // The control characters are decoded, and left out of what is shown.
+        {R"(\a\e\v\cb\t\ud83d\ude00)", "😀"},
         {R"(\u00e9 \q)", R"(\u00e9 \q)"},
         {R"(\x4)", R"(\x4)"},
         {R"(Half \ud83d)", R"(Half \ud83d)"},

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline namespace engine {
+
+// Text that the game did not write, made fit to be drawn. It is cleaned once, where it comes in, because cleaning
+// twice would read an escaped "&lt;b&gt;" first as text and then as a tag.
+//
+// Every kind of text loses what draws nothing or would turn the text about: control characters, soft hyphens,
+// zero-width and direction marks. It comes out in composed form, so that a letter and its accent are one character
+// however they arrived.
+class OutsideText {
+public:
+    // The box that will show the text: a single line, or one that wraps and keeps the text's own breaks.
+    enum class Box { OneLine, Lines };
+
+    // A text from a feed or a back end, which may be HTML: entities, named or numbered, are decoded, and tags are
+    // removed, a line break, a paragraph, a division or an item of a list standing as a break. Runs of blanks are one
+    // space, and the text is trimmed. In one line, breaks and tabs are spaces too; in lines, a blank line stays but no
+    // more than one.
+    static std::string FromMarkup(std::string_view text, Box box);
+
+    // What a player typed or pasted into a field of one line: nothing is read as markup, and each break or tab is a
+    // space. Blanks are neither merged nor trimmed, so the text goes on where the player left it.
+    static std::string FromTyping(std::string_view text);
+};
+
+}

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/OutsideText.h"
+
+namespace {
+
+using Box = OutsideText::Box;
+
+struct Case {
+    const char* written;
+    Box box;
+    const char* shown;
+};
+
+// Texts as offer feeds and back ends send them, and what a player is to read of them.
+constexpr Case MarkupCases[] = {
+    // Entities, named and numbered, once and only once.
+    {"Ma&#351;a &amp; Co", Box::OneLine, "Maşa & Co"},
+    {"&lt;script&gt; &quot;Gold&quot; &apos;n&#x27; &AMP;", Box::OneLine, "<script> \"Gold\" 'n' &"},
+    {"&nbsp;&euro;5&nbsp;", Box::OneLine, "€5"},
+    {"Tom &amp;amp; Jerry &trade; &#x1F3C6; &#127918;", Box::OneLine, "Tom &amp; Jerry ™ 🏆 🎮"},
+    {"Don&#146;t &#150; &#xD800; &#1114112; &#0;", Box::OneLine, "Don’t – \uFFFD \uFFFD \uFFFD"},
+    {"&bogus; &amp &#x; &#12a; AT&T", Box::OneLine, "&bogus; &amp &#x; &#12a; AT&T"},
+    // Tags go; a break or a block is a break in lines and a space in one line.
+    {"<b>Install</b> now", Box::OneLine, "Install now"},
+    {R"(<a href="https://x.test/?a=1&b=2">Play</a><!-- note --><img src=x.png/>)", Box::OneLine, "Play"},
+    {"One<br>Two<BR/>Three<br />Four", Box::OneLine, "One Two Three Four"},
+    {"One<br>Two<BR/>Three<br />Four", Box::Lines, "One\nTwo\nThree\nFour"},
+    {"<p>One</p><p>Two</p><div>Three</div>", Box::Lines, "One\n\nTwo\n\nThree"},
+    {"I <3 it: < 5 min, 3<4, a<b", Box::OneLine, "I <3 it: < 5 min, 3<4, a<b"},
+    {"<b></b>&#8203;<i> </i>", Box::OneLine, ""},
+    // What draws nothing or turns the text about goes.
+    {"Soft\u00ADhy\u00ADphen\u00ADated", Box::OneLine, "Softhyphenated"},
+    {"\u202Enora\u202C \u2066x\u2069\u200E\u200F\u061C", Box::OneLine, "nora x"},
+    {"a\u200Bb\u2060c\uFEFF\u200Dd", Box::OneLine, "abcd"},
+    {"\x01\x1b[1mx\x7f\u0085y\u009F", Box::OneLine, "[1mx y"},
+    // Breaks and tabs, and the blanks around them.
+    {"Line one\r\nLine two\tend\u2028three\u2029four\vfive", Box::OneLine, "Line one Line two end three four five"},
+    {"Line one\r\nLine two\tend\u2028three", Box::Lines, "Line one\nLine two end\nthree"},
+    {"\n\n  a  \n\n\n\n  b \t c\n\n", Box::Lines, "a\n\nb c"},
+    {" \t nora\n\nsmith \r\n ", Box::OneLine, "nora smith"},
+    // Composed, also when something that went stood between a letter and its accent.
+    {"Cafe\u0301 e\u200B\u0301 A\u030A", Box::OneLine, "Caf\u00E9 \u00E9 \u00C5"},
+    // Every script, and the symbols of offers, as they were written.
+    {"日本語 中文 한국어 العربية עברית ไทย हिन्दी ★ ♥ ✓ 💰 🇩🇪", Box::OneLine,
+     "日本語 中文 한국어 العربية עברית ไทย हिन्दी ★ ♥ ✓ 💰 🇩🇪"},
+    {"Broken \xff\xc3 bytes", Box::OneLine, "Broken \uFFFD\uFFFD bytes"},
+};
+
+TEST(OutsideText, MarkupIsReadOnceAndWhatDrawsNothingGoes) {
+    for (const auto& [written, box, shown] : MarkupCases)
+        EXPECT_EQ(OutsideText::FromMarkup(written, box), shown) << written;
+}
+
+// A player's own text is no markup, and stays where the player left it.
+TEST(OutsideText, TypingKeepsToOneLineAndItsOwnBlanks) {
+    for (const auto& [typed, kept] : {
+             std::pair("Line one\nLine two\r\nthree\tfour", "Line one Line two three four"),
+             {" two  spaces ", " two  spaces "},
+             {"&amp; <b>me</b>", "&amp; <b>me</b>"},
+             {"nora\u200E\u00AD\x7f", "nora"},
+             {"e\u0301", "\u00E9"},
+         })
+        EXPECT_EQ(OutsideText::FromTyping(typed), kept) << typed;
+}
+
+}
