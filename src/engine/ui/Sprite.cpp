@@ -5,8 +5,9 @@
 #include <spng.h>
 
 // The JPEG library's header needs the standard input and output declared first.
-#include <jpeglib.h>
 #include <cstdio>
+
+#include <jpeglib.h>
 
 #include <array>
 #include <csetjmp>
@@ -105,10 +106,15 @@ Bitmap Shown(Raster& raster) {
     return ToBitmap(surface.get(), MaxShownSide);
 }
 
+// The size a picture of width × height is shown at, which a camera's photo of 4,032 × 3,024 shows at 512 × 384.
+Vec2 ShownSize(int width, int height) {
+    const double scale = std::min(1.0, double(MaxShownSide) / std::max(width, height));
+    return {float(width * scale), float(height * scale)};
+}
+
 std::shared_ptr<Picture> StillPicture(Raster& raster, int width, int height) {
     auto picture = std::make_shared<Picture>();
-    picture->size = {width, height};
-    if (std::max(width, height) > MaxShownSide) picture->size *= float(MaxShownSide) / float(std::max(width, height));
+    picture->size = ShownSize(width, height);
     picture->frames.push_back({Shown(raster), 0});
     return picture->frames.back().bitmap.pixels.empty() ? nullptr : picture;
 }
@@ -237,9 +243,7 @@ public:
         }
         if (kept.empty()) return nullptr;
         auto picture = std::make_shared<Picture>();
-        picture->size = {screen.width, screen.height};
-        const int longer = std::max(screen.width, screen.height);
-        if (longer > MaxShownSide) picture->size *= float(MaxShownSide) / float(longer);
+        picture->size = ShownSize(screen.width, screen.height);
         for (Kept& frame : kept) picture->frames.push_back({std::move(frame.bitmap), float(frame.milliseconds) / 1000});
         return picture;
     }
