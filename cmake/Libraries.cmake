@@ -20,5 +20,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
+    # The tests write their own pictures to decode.
+    pkg_check_modules(PictureWriters REQUIRED IMPORTED_TARGET libjpeg zlib)
     include(GoogleTest)
 endif()
