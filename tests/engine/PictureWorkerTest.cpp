@@ -92,10 +92,12 @@ TEST_F(PictureJobs, DecodesOffTheFrameAndHandsOverAFewPicturesAFrame) {
     std::vector<Sprite> pictures(Jobs);
     std::vector<RoutineHandle> loads;
     auto decodedOn = std::make_shared<std::vector<std::thread::id>>(Jobs);
+    // Each kind has a decoder of its own, and each runs on the worker.
+    const std::vector<std::string> files{Png, Jpeg(false), LongGif(8, 2)};
     for (int job = 0; job < Jobs; ++job) {
-        loads.push_back(Start(&pictures[job], [decodedOn, job] {
+        loads.push_back(Start(&pictures[job], [decodedOn, job, file = files[std::size_t(job) % files.size()]] {
             (*decodedOn)[job] = std::this_thread::get_id();
-            return Sprite::Decode(Png);
+            return Sprite::Decode(file);
         }));
     }
     while (PictureWorker::IsBusy()) PictureWorker::AwaitProgress(10);

@@ -1,6 +1,5 @@
 #include "engine/ui/PictureWorker.h"
 
-#include <SDL_image.h>
 #include <SDL_thread.h>
 
 #include <condition_variable>
@@ -27,8 +26,6 @@ using TaskPtr = std::shared_ptr<Task>;
 class Worker {
 public:
     Worker() {
-        // The decoders set themselves up on first use, which is not safe beside the frame.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         thread = std::thread([this] {
             Work();
             // What the decoders left with the library, such as the text of the last error, goes with the thread.
