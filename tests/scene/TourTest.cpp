@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "mining/shop/IABController.h"
+#include "offers/providers/AdscendAPIController.h"
 #include "rewards/quiz/QuizController.h"
 #include "rewards/quiz/UIQuiz.h"
 #include "rewards/quiz/UIQuizAnswerItem.h"
@@ -21,6 +22,30 @@ using namespace Tallowfen;
 namespace {
 
 constexpr double Hour = 3600, Day = 24 * Hour;
+
+// Offers as feeds from everywhere name them: emoji and symbols, scripts that join, read right to left or stack their
+// marks, and an accent written as a letter and a mark.
+std::string WithWorldTitles(const std::string& feed) {
+    static const std::vector<std::pair<std::string, std::string>> titles{
+        {"🏆 Gold Rush ★★★★★ 💰", "Dragon Forge™ ♥ ✓ Install"},
+        {"三国志 战略版", "下载并达到10级"},
+        {"パズルドラゴン", "レベル5に到達"},
+        {"쿠키런: 킹덤", "레벨 5 달성"},
+        {"لعبة الكنز 🎮", "ثبّت والعب حتى المستوى 5"},
+        {"משחק הזהב", "התקן ושחק עד שלב 5"},
+        {"เกมล่าสมบัติ", "ติดตั้งแล้วเล่นถึงด่าน 5"},
+        {"खज़ाना खोज", "इंस्टॉल करें और स्तर 5 तक खेलें"},
+        {"Cafe\u0301 Cre\u0300me Deluxe", "Install Ωmega – lvl 5, then ❤ 3 days"},
+    };
+    const Json reply = Json::Parse(feed);
+    std::vector<Json> offers;
+    for (const Json& offer : reply["offers"].Items()) {
+        const auto& [title, description] = titles[offers.size() % titles.size()];
+        offers.push_back(offer);
+        offers.back().Set("name", title).Set("description", description);
+    }
+    return Json::Object({{"offers", Json::Array(std::move(offers))}}).Print();
+}
 
 struct View {
     std::string name, locale;
@@ -305,6 +330,16 @@ TEST_P(Tour, Offers) {
         Stop(provider);
         list.SetActive(false);
     }
+    backEnd.Tamper("adscend", WithWorldTitles);
+    Corvask::AdscendAPIController::Instance->LoadAppOfTheDay();
+    WaitForReplies();
+    Node& world = *Ui().GetNode().Find("UIAdscendOfferwall");
+    world.MoveToFront();
+    world.SetActive(true);
+    Stop("scripts");
+    Scroll(0.7f);
+    Stop("scripts");
+    world.SetActive(false);
     Visit(GameScreen::FriendsInvite);
     StopAfter(DynamicDialog, "invite");
 }
@@ -430,6 +465,15 @@ TEST_P(Tour, Raffle) {
     Corvask::SeasonChallengeController::SetNewWinnerAvailable(false);
     Ui().OpenScreen(GameScreen::SeasonChallenge);
     Stop("cooldown");
+
+    // A winner whose name joins and reads right to left, beside an accent that is a mark of its own.
+    backEnd.Tamper("lottery/status",
+                   [](const std::string& body) { return Replace(body, "\"nora\"", "\"Rene\u0301e نورة\""); });
+    Restart();
+    Corvask::SeasonChallengeController::SetNewWinnerAvailable(true);
+    Ui().OpenScreen(GameScreen::SeasonChallenge);
+    Stop("winner-scripts");
+    Visit(GameScreen::SeasonChallengeEnded, {Corvask::SeasonChallengeController::SeasonChallengeWinnerName()});
 }
 
 TEST_P(Tour, CompactSeason) {

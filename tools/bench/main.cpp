@@ -272,21 +272,26 @@ private:
     }
 
     // The free games behind the chest, each icon served at one size.
-    void ListGameOffers(int count, int iconSide) {
-        ListGameOffers(count, {DetailedPng(iconSide)}, fmt::format("bench-icons/{}/", iconSide));
+    void ListGameOffers(int count, int iconSide, const std::vector<std::string>& titles = {}) {
+        ListGameOffers(count, {DetailedPng(iconSide)}, fmt::format("bench-icons/{}/", iconSide), titles);
     }
 
-    // The offers take their icons from the pictures in turn.
-    void ListGameOffers(int count, const std::vector<std::string>& pictures, const std::string& folder) {
+    // The offers take their icons from the pictures in turn, and their titles from the titles, numbered.
+    void ListGameOffers(int count, const std::vector<std::string>& pictures, const std::string& folder,
+                        const std::vector<std::string>& titles = {}) {
         for (std::size_t picture = 0; picture < pictures.size(); ++picture)
             backEnd.AnswerWith(fmt::format("{}{}/", folder, picture), 200, pictures[picture]);
         auto& offers = Corvask::FyberAPIController::Instance->GameOffers;
         offers.clear();
         for (int offer = 0; offer < count; ++offer) {
             offers.push_back(std::make_shared<Corvask::AppOfTheDayData>(
-                PreOfferwallType::FyberGames, fmt::format("Game {}", offer), "https://example.com/",
+                PreOfferwallType::FyberGames,
+                titles.empty() ? fmt::format("Game {}", offer)
+                               : fmt::format("{} {}", titles[std::size_t(offer) % titles.size()], offer),
+                "https://example.com/",
                 fmt::format("{}{}{}/{}.png", backEnd.BaseUrl(), folder, offer % pictures.size(), offer),
-                std::to_string(offer), "0", true, 1, 1000 - offer, "Play", 0));
+                std::to_string(offer), "0", true, 1, 1000 - offer,
+                titles.empty() ? "Play" : titles[std::size_t(offer + 1) % titles.size()], 0));
         }
     }
 
@@ -378,6 +383,34 @@ private:
         Report("offer_list_hostile_done_ms", hostile.doneAfterMs);
 
         ListGameOffers(300, 512);
+        Report("offer_list_paging_ms", PageGameOffers().longestLogicMs);
+
+        // Feeds from everywhere: symbols and emoji, and scripts that join, read right to left or stack their marks.
+        ListGameOffers(30, 16, WorldTitles());
+        OpenGameOffers();
+        CloseGameOffers();
+        const Paced world = OpenGameOffers();
+        CloseGameOffers();
+        Report("offer_list_scripts_ms", world.longestLogicMs);
+        ListGameOffers(300, 512, WorldTitles());
+        Report("offer_list_scripts_paging_ms", PageGameOffers().longestLogicMs);
+    }
+
+    static std::vector<std::string> WorldTitles() {
+        return {"\U0001F3C6 Gold Rush \u2605\u2605\u2605\u2605\u2605 \U0001F4B0",
+                "Dragon Forge\u2122 \u2665 \u2713 Install",
+                "\u4E09\u56FD\u5FD7 \u6218\u7565\u7248 \u2013 \u4E0B\u8F7D",
+                "\u30D1\u30BA\u30EB\u30C9\u30E9\u30B4\u30F3 \u30EC\u30D9\u30EB",
+                "\uCFE0\uD0A4\uB7F0: \uD0B9\uB364 \uB808\uBCA8",
+                "\u0644\u0639\u0628\u0629 \u0627\u0644\u0643\u0646\u0632 \u2013 \u062B\u0628\u0651\u062A",
+                "\u05DE\u05E9\u05D7\u05E7 \u05D4\u05D6\u05D4\u05D1 \u2013 \u05D4\u05EA\u05E7\u05DF",
+                "\u0E40\u0E01\u0E21\u0E25\u0E48\u0E32\u0E2A\u0E21\u0E1A\u0E31\u0E15\u0E34",
+                "\u0916\u091C\u093C\u093E\u0928\u093E \u0916\u094B\u091C \u2013 \u0916\u0947\u0932\u0947\u0902",
+                "Cafe\u0301 Cre\u0300me Deluxe"};
+    }
+
+    // Opens 300 offers and asks for a page more every few frames.
+    Paced PageGameOffers() {
         constexpr int FramesPerPage = 8;
         const Paced paging = RunAtRealPace(
             16,
@@ -388,7 +421,7 @@ private:
             },
             [] { return false; });
         CloseGameOffers();
-        Report("offer_list_paging_ms", paging.longestLogicMs);
+        return paging;
     }
 
     fs::path folder;

@@ -66,10 +66,10 @@ void Painter::DrawCorners(const Region& region, const std::array<Vec3, 4>& corne
     batches.back().vertexCount += 6;
 }
 
-void Painter::DrawGlyph(Font font, char32_t letter, float size, float outline, Vec2 pen, Color color) {
+void Painter::DrawGlyph(GlyphId glyph, float size, float outline, Vec2 pen, Color color) {
     const int pixelSize = std::clamp(int(std::lround(size * Canvas::PixelsPerUnit())), 4, 400);
     const float pixelsPerUnit = Canvas::PixelsPerUnit();
-    const auto& glyph = textures.Of(font, letter, pixelSize, outline * pixelsPerUnit);
+    const auto& image = textures.Of(glyph, pixelSize, outline * pixelsPerUnit);
 
     // Upright text is sharp only with its baseline on the edge of a pixel.
     const float halfHeight = Application::ScreenSize().y / 2, pixelsPerStep = toClip[1].y * halfHeight;
@@ -77,7 +77,7 @@ void Painter::DrawGlyph(Font font, char32_t letter, float size, float outline, V
         const float y = (toClip[1].y * pen.y + toClip[3].y + 1) * halfHeight;
         pen.y += (std::round(y) - y) / pixelsPerStep;
     }
-    DrawQuad(glyph.region, {pen + glyph.box.min / pixelsPerUnit, pen + glyph.box.max / pixelsPerUnit},
+    DrawQuad(image.region, {pen + image.box.min / pixelsPerUnit, pen + image.box.max / pixelsPerUnit},
              {Vec2(0), Vec2(1)}, color);
 }
 

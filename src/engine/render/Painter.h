@@ -60,7 +60,7 @@ public:
     void DrawQuad(const Region& region, const Rect& area, const Rect& part, Color color);
     void DrawCorners(const Region& region, const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& shares,
                      Color color, bool glows = false);
-    void DrawGlyph(Font font, char32_t letter, float size, float outline, Vec2 pen, Color color);
+    void DrawGlyph(GlyphId glyph, float size, float outline, Vec2 pen, Color color);
 
 private:
     Textures& textures;

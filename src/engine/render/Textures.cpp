@@ -116,12 +116,12 @@ Region Textures::Of(const Sprite& sprite, float magnification) {
     return entry->second;
 }
 
-const Textures::Glyph& Textures::Of(Font font, char32_t letter, int pixelSize, float outlinePixels) {
+const Textures::Glyph& Textures::Of(GlyphId glyph, int pixelSize, float outlinePixels) {
     const auto halfPixels = std::uint64_t(std::lround(outlinePixels * 2));
-    const auto key = std::uint64_t(font) << 60 | halfPixels << 48 | std::uint64_t(pixelSize) << 32 | letter;
+    const auto key = std::uint64_t(glyph.face) << 60 | halfPixels << 48 | std::uint64_t(pixelSize) << 32 | glyph.index;
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
-        const auto [bitmap, offset] = Typeface::Rasterise(font, letter, pixelSize, float(halfPixels) / 2);
+        const auto [bitmap, offset] = Typeface::Rasterise(glyph, pixelSize, float(halfPixels) / 2);
         entry->second = {Place(bitmap), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
     }
     return entry->second;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Typeface.h"
 
 inline namespace engine {
 
@@ -44,7 +44,7 @@ public:
 
     // `magnification` is how much larger than its own size the sprite is drawn. No sprite gives plain white.
     Region Of(const Sprite& sprite, float magnification);
-    const Glyph& Of(Font font, char32_t letter, int pixelSize, float outlinePixels);
+    const Glyph& Of(GlyphId glyph, int pixelSize, float outlinePixels);
 
 private:
     struct Shelf {

@@ -81,7 +81,8 @@ void Text::Paint(Painter& painter, const Rect& area) {
             float x = area.min.x + (area.Size().x - line.advance * layout.size) * AlignedShare(style.horizontal);
             for (const auto& letter : line.letters) {
                 if (letter.code != ' ')
-                    painter.DrawGlyph(style.font, letter.code, layout.size, outline, {x, baseline}, colorOf(letter));
+                    painter.DrawGlyph(letter.glyph, layout.size, outline,
+                                      Vec2(x, baseline) + letter.offset * layout.size, colorOf(letter));
                 x += letter.advance * layout.size;
             }
             baseline -= layout.lineHeight;

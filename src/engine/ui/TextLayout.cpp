@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <fribidi.h>
+
 #include <charconv>
 #include <map>
 
@@ -26,10 +28,16 @@ std::optional<Color> ParseColor(const std::string& name) {
     return Color::Hex(rgb);
 }
 
-std::vector<Letter> ReadLetters(std::string_view text, Font font, bool readsTags) {
+// The letters of a text with the colour of each.
+struct Letters {
+    std::u32string codes;
+    std::vector<std::optional<Color>> colors;
+};
+
+Letters ReadLetters(std::string_view text, bool readsTags) {
     constexpr std::u32string_view Open = U"<color=", Close = U"</color>";
     const std::u32string decoded = DecodeUtf8(text.substr(0, MaxBytes));
-    std::vector<Letter> letters;
+    Letters letters;
     std::vector<std::optional<Color>> colors(1);
     for (std::u32string_view rest = decoded; !rest.empty();) {
         if (const auto end = readsTags && rest.starts_with(Open) ? rest.find('>') : rest.npos; end != rest.npos) {
@@ -39,10 +47,68 @@ std::vector<Letter> ReadLetters(std::string_view text, Font font, bool readsTags
             if (colors.size() > 1) colors.pop_back();
             rest.remove_prefix(Close.size());
         } else {
-            const char32_t code = rest[0] < ' ' && rest[0] != '\n' ? ' ' : rest[0];
-            letters.push_back({code, code == '\n' ? 0 : Typeface::Advance(font, code), colors.back()});
+            letters.codes.push_back(rest[0] < ' ' && rest[0] != '\n' ? ' ' : rest[0]);
+            letters.colors.push_back(colors.back());
             rest.remove_prefix(1);
         }
+    }
+    return letters;
+}
+
+// Below this every letter reads left to right, whatever it stands beside.
+constexpr char32_t FirstRightToLeft = 0x590;
+
+// The embedding level of each letter of a paragraph, and the paragraph's own.
+std::uint8_t DirectionLevels(std::u32string_view paragraph, std::vector<std::uint8_t>& levels) {
+    levels.assign(paragraph.size(), 0);
+    if (std::ranges::all_of(paragraph, [](char32_t code) { return code < FirstRightToLeft; })) return 0;
+    const auto length = FriBidiStrIndex(paragraph.size());
+    const auto* codes = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+    std::vector<FriBidiCharType> types(paragraph.size());
+    std::vector<FriBidiBracketType> brackets(paragraph.size());
+    std::vector<FriBidiLevel> found(paragraph.size());
+    fribidi_get_bidi_types(codes, length, types.data());
+    fribidi_get_bracket_types(codes, length, types.data(), brackets.data());
+    // The paragraph takes the direction of its first letter that has one.
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, found.data()) == 0)
+        return 0;
+    std::ranges::transform(found, levels.begin(), [](FriBidiLevel level) { return std::uint8_t(level); });
+    return FRIBIDI_IS_RTL(direction) ? 1 : 0;
+}
+
+// A paragraph cut into runs of one face and one direction, each shaped. A run ends after a blank too, so that the
+// words that lists repeat are shaped once.
+void ShapeParagraph(Font font, std::u32string_view paragraph, const std::optional<Color>* colors,
+                    std::vector<Letter>& letters) {
+    std::vector<std::uint8_t> levels;
+    const bool rightToLeft = DirectionLevels(paragraph, levels) == 1;
+    const std::vector<std::uint8_t> faces = Typeface::FacesFor(font, paragraph);
+    for (std::size_t start = 0, end = 0; start < paragraph.size(); start = end) {
+        end = start + 1;
+        while (end < paragraph.size() && faces[end] == faces[start] && levels[end] == levels[start] &&
+               paragraph[end - 1] != ' ')
+            ++end;
+        const std::u32string_view run = paragraph.substr(start, end - start);
+        std::uint32_t cluster = ~0u;
+        for (const ShapedGlyph& glyph : Typeface::Shape(faces[start], run, levels[start] % 2 == 1)) {
+            const std::size_t at = start + std::min<std::size_t>(glyph.cluster, run.size() - 1);
+            letters.push_back({paragraph[at], glyph.id, glyph.advance, glyph.offset, colors[at], levels[start],
+                               rightToLeft, std::exchange(cluster, glyph.cluster) != glyph.cluster});
+        }
+    }
+}
+
+std::vector<Letter> ShapeLetters(std::string_view text, Font font, bool readsTags) {
+    const Letters read = ReadLetters(text, readsTags);
+    std::vector<Letter> letters;
+    letters.reserve(read.codes.size());
+    for (std::size_t start = 0; start <= read.codes.size();) {
+        const std::size_t end = std::min(read.codes.find('\n', start), read.codes.size());
+        ShapeParagraph(font, std::u32string_view(read.codes).substr(start, end - start), read.colors.data() + start,
+                       letters);
+        if (end < read.codes.size()) letters.push_back({.code = '\n'});
+        start = end + 1;
     }
     return letters;
 }
@@ -74,13 +140,22 @@ bool MayBreakAfter(const std::vector<Letter>& letters, std::vector<Letter>::cons
     return !(after != letters.end() && after->code == '-' && EndsLine(after + 1, letters.end()));
 }
 
-// Breaks after blanks and hyphens. A word longer than a line sticks out, unless words may be split.
+// The advance of the cluster that starts here.
+float ClusterAdvance(std::vector<Letter>::const_iterator at, std::vector<Letter>::const_iterator end) {
+    float advance = at->advance;
+    while (++at != end && !at->startsCluster) advance += at->advance;
+    return advance;
+}
+
+// Breaks after blanks and hyphens, and never inside a cluster. A word longer than a line sticks out, unless words may
+// be split.
 std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, bool splitsWords) {
     std::vector<Line> lines;
     auto start = letters.begin(), lastBreak = start;
     float advance = 0;
     for (auto at = start; at != letters.end();) {
-        const bool overflows = width > 0 && at->code != ' ' && at != start && advance + at->advance > width;
+        const bool overflows = width > 0 && at->startsCluster && at->code != ' ' && at != start &&
+                               advance + ClusterAdvance(at, letters.end()) > width;
         if (at->code == '\n' || (overflows && (lastBreak != start || splitsWords))) {
             const auto next = at->code == '\n' ? at + 1 : lastBreak != start ? lastBreak : at;
             auto end = std::min(at, next);
@@ -90,7 +165,7 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, bo
             advance = 0;
         } else {
             advance += at->advance;
-            if (MayBreakAfter(letters, at)) lastBreak = at + 1;
+            if (MayBreakAfter(letters, at) && (at + 1 == letters.end() || at[1].startsCluster)) lastBreak = at + 1;
             ++at;
         }
     }
@@ -102,18 +177,51 @@ float Widest(const std::vector<Line>& lines) {
     return std::ranges::max_element(lines, {}, &Line::advance)->advance;
 }
 
+// The ellipsis reads in the paragraph's direction, so it goes where the paragraph's own text would have gone on.
 void EndWithEllipsis(Line& line, Font font, float width) {
-    const Letter ellipsis{U'…', Typeface::Advance(font, U'…')};
-    for (; width > 0 && !line.letters.empty() && line.advance + ellipsis.advance > width; line.letters.pop_back())
-        line.advance -= line.letters.back().advance;
-    line.letters.push_back(ellipsis);
-    line.advance += ellipsis.advance;
+    std::vector<Letter> ellipsis;
+    ShapeParagraph(font, U"…", std::array<std::optional<Color>, 1>{}.data(), ellipsis);
+    const bool rightToLeft = !line.letters.empty() && line.letters.front().rightToLeftParagraph;
+    float ellipsisAdvance = 0;
+    for (Letter& letter : ellipsis) {
+        letter.level = rightToLeft ? 1 : 0;
+        letter.rightToLeftParagraph = rightToLeft;
+        ellipsisAdvance += letter.advance;
+    }
+    while (width > 0 && !line.letters.empty() && line.advance + ellipsisAdvance > width) {
+        bool wasClusterStart = false;
+        while (!line.letters.empty() && !wasClusterStart) {
+            wasClusterStart = line.letters.back().startsCluster;
+            line.advance -= line.letters.back().advance;
+            line.letters.pop_back();
+        }
+    }
+    line.letters.insert(line.letters.end(), ellipsis.begin(), ellipsis.end());
+    line.advance += ellipsisAdvance;
+}
+
+// From the order of reading to the order on the screen: each stretch at a level or deeper turns round, deepest first.
+void ToScreenOrder(Line& line) {
+    std::uint8_t deepest = 0, shallowestOdd = 255;
+    for (const Letter& letter : line.letters) {
+        deepest = std::max(deepest, letter.level);
+        if (letter.level % 2 == 1) shallowestOdd = std::min(shallowestOdd, letter.level);
+    }
+    for (int level = deepest; level >= shallowestOdd && level > 0; --level) {
+        for (auto from = line.letters.begin(); from != line.letters.end();) {
+            from = std::find_if(from, line.letters.end(), [&](const Letter& letter) { return letter.level >= level; });
+            const auto to =
+                std::find_if(from, line.letters.end(), [&](const Letter& letter) { return letter.level < level; });
+            std::reverse(from, to);
+            from = to;
+        }
+    }
 }
 
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 room, bool readsTags) {
-    const auto letters = ReadLetters(text, style.font, readsTags);
+    const auto letters = ShapeLetters(text, style.font, readsTags);
     std::size_t maxLines = 0;
     float width = 0;
     for (float scale = 1;; scale -= ShrinkStep) {
@@ -134,6 +242,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 room,
         EndWithEllipsis(line, style.font, width);
         cutShort = true;
     }
+    for (Line& line : lines) ToScreenOrder(line);
     extent = {Widest(lines) * size, float(lines.size()) * lineHeight};
 }
 

@@ -5,16 +5,26 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Typeface.h"
 
 inline namespace engine {
 
-// A text broken into lines and shrunk to fit some room. A room of 0 in a direction is no limit.
+// A text shaped, broken into lines and shrunk to fit some room. A room of 0 in a direction is no limit. Each line's
+// glyphs are in the order they are seen, left to right, also where a script reads right to left.
 struct TextLayout {
     struct Letter {
+        // The first letter of the glyph's cluster.
         char32_t code = 0;
-        // As a share of the font's size.
+        GlyphId glyph;
+        // As shares of the font's size.
         float advance = 0;
+        Vec2 offset{0};
         std::optional<Color> color;
+        // Odd where the glyph reads right to left; more than 1 where it is embedded in such a run.
+        std::uint8_t level = 0;
+        bool rightToLeftParagraph = false;
+        // Only here may a line break inside a word.
+        bool startsCluster = true;
     };
     struct Line {
         std::vector<Letter> letters;

@@ -1,6 +1,9 @@
 #include "engine/ui/Typeface.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <array>
 #include <unordered_map>
@@ -11,86 +14,179 @@
 inline namespace engine {
 namespace {
 
+// Runs are shaped at one large size and measured as shares of it, so that hinting hardly moves them.
 constexpr int MeasuringSize = 500;
+// A feed may send texts without end; past this many runs the cache starts over.
+constexpr std::size_t MostShapedRuns = 20'000;
+// The lighter hinting keeps the letters' shapes and only sets their stems on pixels.
+constexpr FT_Int32 LoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
+
+// The files, in the order of the fallbacks after a font's own.
+constexpr std::array<const char*, 9> Files{
+    "Lato-Semibold.ttf",           "Lato-Black.ttf",          "Dosis-ExtraBold.otf",
+    "NotoSansArabic-Bold.ttf",     "NotoSansHebrew-Bold.ttf", "NotoSansThai-Bold.ttf",
+    "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",        "DroidSansFallback.ttf"};
+constexpr std::uint8_t BodyBoldFace = 1, FirstFallback = 3;
+// The fonts of our own texts, whose layouts were measured letter by letter without kerning or ligatures.
+constexpr std::uint8_t LastOwnFace = 2;
+
+FT_Library Library() {
+    static const std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)> library(
+        [] {
+            FT_Library made = nullptr;
+            if (FT_Init_FreeType(&made) != 0) Log::Error("Cannot start the font rasteriser");
+            return made;
+        }(),
+        FT_Done_FreeType);
+    return library.get();
+}
 
 struct Face {
-    TTF_Font* font = nullptr;
-    int size = MeasuringSize;
-    std::unordered_map<char32_t, float> advances;
+    // One face measures and shapes at a fixed size; the other draws at whatever size is asked.
+    FT_Face measured = nullptr, drawn = nullptr;
+    hb_font_t* shaper = nullptr;
+    int drawnSize = 0;
 
     explicit Face(const char* file) {
-        TTF_Init();
-        font = TTF_OpenFont((ShareFolder() / "fonts" / file).c_str(), size);
-        if (font)
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        else
+        const std::string path = (ShareFolder() / "fonts" / file).string();
+        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &measured) != 0 ||
+            FT_New_Face(Library(), path.c_str(), 0, &drawn) != 0) {
             Log::Error(std::string("Cannot open the font ") + file);
+            return;
+        }
+        FT_Set_Pixel_Sizes(measured, 0, MeasuringSize);
+        shaper = hb_ft_font_create_referenced(measured);
+        hb_ft_font_set_load_flags(shaper, LoadFlags);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
-        TTF_CloseFont(font);
-        TTF_Quit();
+        hb_font_destroy(shaper);
+        if (measured) FT_Done_Face(measured);
+        if (drawn) FT_Done_Face(drawn);
     }
 
-    TTF_Font* At(int pixelSize) {
-        if (font && std::exchange(size, pixelSize) != pixelSize) TTF_SetFontSize(font, pixelSize);
-        return font;
+    bool Has(char32_t letter) const { return measured && FT_Get_Char_Index(measured, letter) != 0; }
+
+    FT_Face At(int pixelSize) {
+        if (drawn && std::exchange(drawnSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(drawn, 0, pixelSize);
+        return drawn;
     }
 };
 
-Face& FaceOf(Font font) {
-    static std::array<Face, 3> faces{Face("Lato-Semibold.ttf"), Face("Lato-Black.ttf"), Face("Dosis-ExtraBold.otf")};
-    return faces.at(static_cast<int>(font));
+Face& FaceAt(std::uint8_t index) {
+    static std::array<Face, Files.size()> faces{Face(Files[0]), Face(Files[1]), Face(Files[2]),
+                                                Face(Files[3]), Face(Files[4]), Face(Files[5]),
+                                                Face(Files[6]), Face(Files[7]), Face(Files[8])};
+    return faces.at(index);
 }
 
-Face& FaceWith(Font font, char32_t letter) {
-    Face& face = FaceOf(font);
-    return face.font && TTF_GlyphIsProvided32(face.font, letter) ? face : FaceOf(Font::BodyBold);
+std::uint8_t OwnFace(Font font) {
+    return static_cast<std::uint8_t>(font);
 }
 
-}
-
-float Typeface::Advance(Font font, char32_t letter) {
-    const auto [entry, isNew] = FaceOf(font).advances.try_emplace(letter);
-    if (TTF_Font* source = isNew ? FaceWith(font, letter).At(MeasuringSize) : nullptr) {
-        int advance = 0;
-        TTF_GlyphMetrics32(source, letter, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = float(advance) / MeasuringSize;
-    }
+std::uint8_t FaceFor(Font font, char32_t letter) {
+    static std::unordered_map<std::uint64_t, std::uint8_t> known;
+    const auto [entry, isNew] = known.try_emplace(std::uint64_t(font) << 32 | letter, OwnFace(font));
+    if (!isNew) return entry->second;
+    if (FaceAt(OwnFace(font)).Has(letter) || letter == '\n') return entry->second;
+    if (FaceAt(BodyBoldFace).Has(letter)) return entry->second = BodyBoldFace;
+    for (std::uint8_t face = FirstFallback; face < Files.size(); ++face)
+        if (FaceAt(face).Has(letter)) return entry->second = face;
     return entry->second;
 }
 
-GlyphImage Typeface::Rasterise(Font font, char32_t letter, int pixelSize, float outline) {
-    TTF_Font* source = FaceWith(font, letter).At(pixelSize);
-    int left = 0, right = 0, bottom = 0, top = 0;
-    if (!source || TTF_GlyphMetrics32(source, letter, &left, &right, &bottom, &top, nullptr) != 0) return {};
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> line(
-        TTF_RenderGlyph32_Shaded(source, letter, {255, 255, 255, 255}, {0, 0, 0, 0}), SDL_FreeSurface);
-    if (!line || right <= left || top <= bottom) return {};
+// Marks, joiners and variation selectors belong to the letter before them.
+bool Clings(char32_t letter) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), letter)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return true;
+        default: return (letter >= 0xFE00 && letter <= 0xFE0F) || (letter >= 0xE0100 && letter <= 0xE01EF);
+    }
+}
 
-    // The surface is a whole line high; this is where the glyph lies in it.
-    const int fromX = std::max(left, 0), fromY = std::max(TTF_FontAscent(source) - top, 0);
-    const int width = std::min(right - left, line->w - fromX), height = std::min(top - bottom, line->h - fromY);
-    if (width <= 0 || height <= 0) return {};
+}
+
+std::vector<std::uint8_t> Typeface::FacesFor(Font font, std::u32string_view letters) {
+    std::vector<std::uint8_t> faces;
+    faces.reserve(letters.size());
+    for (const char32_t letter : letters) {
+        const bool clings = !faces.empty() && Clings(letter) && letter != '\n';
+        faces.push_back(clings && (FaceAt(faces.back()).Has(letter) || !FaceAt(FaceFor(font, letter)).Has(letter))
+                            ? faces.back()
+                            : FaceFor(font, letter));
+    }
+    return faces;
+}
+
+std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft) {
+    static std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shaped;
+    std::u32string key{char32_t(face) << 1 | char32_t(rightToLeft)};
+    key += letters;
+    if (const auto known = shaped.find(key); known != shaped.end()) return known->second;
+    if (shaped.size() >= MostShapedRuns) shaped.clear();
+
+    std::vector<ShapedGlyph> glyphs;
+    if (hb_font_t* shaper = FaceAt(face).shaper) {
+        static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+        hb_buffer_clear_contents(buffer.get());
+        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(letters.data()), int(letters.size()),
+                            0, int(letters.size()));
+        hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+        hb_buffer_guess_segment_properties(buffer.get());
+        // Our own texts keep the spacing they were laid out with.
+        static const std::array<hb_feature_t, 2> plain{hb_feature_t{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
+                                                       hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}};
+        hb_shape(shaper, buffer.get(), face <= LastOwnFace ? plain.data() : nullptr,
+                 face <= LastOwnFace ? unsigned(plain.size()) : 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        constexpr float Unit = 1.0f / (64 * MeasuringSize);
+        glyphs.reserve(count);
+        for (unsigned i = 0; i < count; ++i) {
+            glyphs.push_back({{face, infos[i].codepoint},
+                              infos[i].cluster,
+                              float(positions[i].x_advance) * Unit,
+                              Vec2(positions[i].x_offset, positions[i].y_offset) * Unit});
+        }
+        // The shaper gives right-to-left glyphs in the order they are seen.
+        if (rightToLeft) std::ranges::reverse(glyphs);
+    }
+    return shaped.emplace(std::move(key), std::move(glyphs)).first->second;
+}
+
+GlyphImage Typeface::Rasterise(GlyphId glyph, int pixelSize, float outline) {
+    FT_Face source = glyph.face < Files.size() ? FaceAt(glyph.face).At(pixelSize) : nullptr;
+    if (!source || FT_Load_Glyph(source, glyph.index, LoadFlags) != 0 ||
+        FT_Render_Glyph(source->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+    const FT_Bitmap& drawn = source->glyph->bitmap;
+    const int width = int(drawn.width), height = int(drawn.rows);
+    if (width <= 0 || height <= 0 || drawn.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
     const int margin = int(std::ceil(outline));
-    GlyphImage glyph{{width + 2 * margin, height + 2 * margin, {}}, {left - margin, top + margin}};
+    GlyphImage image{{width + 2 * margin, height + 2 * margin, {}},
+                     {source->glyph->bitmap_left - margin, source->glyph->bitmap_top + margin}};
 
     // Stamping the glyph all over a disc gives a filled outline with round corners.
-    std::vector<std::uint8_t> coverage(std::size_t(glyph.bitmap.width) * glyph.bitmap.height);
+    std::vector<std::uint8_t> coverage(std::size_t(image.bitmap.width) * image.bitmap.height);
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
             const int weight = int(256 * Clamp01(outline + 1 - std::hypot(float(dx), float(dy))));
             for (int y = 0; weight > 0 && y < height; ++y) {
-                const auto* in = static_cast<const std::uint8_t*>(line->pixels) + (fromY + y) * line->pitch + fromX;
-                auto* out = coverage.data() + (y + margin + dy) * glyph.bitmap.width + margin + dx;
+                const std::uint8_t* in = drawn.buffer + std::ptrdiff_t(y) * drawn.pitch;
+                auto* out = coverage.data() + (y + margin + dy) * image.bitmap.width + margin + dx;
                 for (int x = 0; x < width; ++x) out[x] = std::max(out[x], std::uint8_t(in[x] * weight >> 8));
             }
         }
     }
-    glyph.bitmap.pixels.resize(coverage.size() * 4);
-    for (std::size_t i = 0; i < glyph.bitmap.pixels.size(); ++i) glyph.bitmap.pixels[i] = coverage[i / 4];
-    return glyph;
+    image.bitmap.pixels.resize(coverage.size() * 4);
+    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) image.bitmap.pixels[i] = coverage[i / 4];
+    return image;
 }
 
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 
@@ -11,13 +15,36 @@ struct GlyphImage {
     Vec2 offset{0};
 };
 
-// The fonts. A letter that the heading font lacks comes from the bold body font.
+// A glyph of a face, which is one font file.
+struct GlyphId {
+    std::uint8_t face = 0;
+    std::uint32_t index = 0;
+
+    bool operator==(const GlyphId&) const = default;
+};
+
+// One glyph of a shaped run. Lengths are shares of the font's size, so that a layout is the same on every screen.
+struct ShapedGlyph {
+    GlyphId id;
+    // The run's first letter that the glyph belongs to. The glyphs of one cluster are never parted.
+    std::uint32_t cluster = 0;
+    float advance = 0;
+    // From the pen, y up.
+    Vec2 offset{0};
+};
+
+// The fonts. A letter that a font lacks comes from the first of the fallbacks that has it: the bold body font, then
+// fonts for other scripts, symbols and emoji, and last Chinese, Japanese and Korean.
 class Typeface {
 public:
-    // As a share of the font's size, so that a layout is the same on every screen.
-    static float Advance(Font font, char32_t letter);
+    // The face that draws each letter in this font: the first that has it, the font's own when none has it. A mark
+    // or a joiner keeps to the face of the letter before it where that face has it too.
+    static std::vector<std::uint8_t> FacesFor(Font font, std::u32string_view letters);
+    // The glyphs of letters that one face draws in one direction, in the order of the letters (not the order on the
+    // screen). Runs that were shaped before come from a cache.
+    static std::vector<ShapedGlyph> Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft);
     // White, and grown by `outline` pixels all round.
-    static GlyphImage Rasterise(Font font, char32_t letter, int pixelSize, float outline);
+    static GlyphImage Rasterise(GlyphId glyph, int pixelSize, float outline);
 };
 
 }

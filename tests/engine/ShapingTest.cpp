@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/TextLayout.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// The letters of each line, in the order they are seen from left to right.
+std::vector<std::string> SeenLines(const TextLayout& layout) {
+    std::vector<std::string> texts;
+    for (const auto& line : layout.lines) {
+        std::u32string letters;
+        for (const auto& letter : line.letters)
+            if (letter.startsCluster) letters += letter.code;
+        texts.push_back(EncodeUtf8(letters));
+    }
+    return texts;
+}
+
+std::vector<GlyphId> Glyphs(const std::string& text, Font font = Font::Body) {
+    std::vector<GlyphId> glyphs;
+    for (const auto& line : TextLayout(text, {.font = font}, {0, 0}, false).lines)
+        for (const auto& letter : line.letters) glyphs.push_back(letter.glyph);
+    return glyphs;
+}
+
+TEST(Shaping, EveryScriptOfTheFeedsHasGlyphsInEveryFont) {
+    const std::vector<std::pair<const char*, std::string>> samples{
+        {"symbols", "™ ★ ♥ ✓ € ∞ ©"},    {"emoji", "🏆 💰 🎮 🎁 🔥 👍"},
+        {"Chinese", "三国志战略版下载"}, {"Japanese", "パズルとドラゴンズ、ひらがな"},
+        {"Korean", "쿠키런 킹덤 레벨"},  {"Arabic", "لعبة الكنز ثبّت"},
+        {"Hebrew", "משחק הזהב"},         {"Thai", "เกมล่าสมบัติ"},
+        {"Devanagari", "खज़ाना खोज खेलें"},  {"German", "Größer über Straße"},
+    };
+    for (const Font font : {Font::Body, Font::BodyBold, Font::Heading}) {
+        for (const auto& [script, sample] : samples) {
+            // A glyph of index 0 is the box that a font draws for what it lacks.
+            EXPECT_THAT(Glyphs(sample, font), testing::Each(testing::Field(&GlyphId::index, testing::Ne(0u))))
+                << script << " in font " << int(font);
+        }
+    }
+}
+
+TEST(Shaping, AMarkSitsOnItsLetterAsOneCluster) {
+    // A decomposed accent draws as the composed letter does, and a line never breaks between them.
+    EXPECT_EQ(Glyphs("Cafe\u0301"), Glyphs("Café"));
+    const TextLayout split("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", {.size = 20, .minScale = 1}, {20, 0}, false);
+    ASSERT_GT(split.lines.size(), 1);
+    for (const auto& line : split.lines) EXPECT_TRUE(line.letters.front().startsCluster);
+
+    // A Thai vowel and tone mark stand on their consonant without room of their own.
+    const TextLayout thai("\u0E01\u0E34\u0E48", {}, {0, 0}, false);
+    ASSERT_EQ(thai.lines.at(0).letters.size(), 3);
+    EXPECT_TRUE(thai.lines[0].letters[0].startsCluster && !thai.lines[0].letters[1].startsCluster);
+    EXPECT_EQ(thai.lines[0].letters[1].advance + thai.lines[0].letters[2].advance, 0);
+}
+
+TEST(Shaping, ArabicLettersJoin) {
+    // Beh, yeh and teh take their first, middle and last forms in a word, unlike each on its own.
+    const std::vector<GlyphId> word = Glyphs("\u0628\u064A\u062A");
+    ASSERT_EQ(word.size(), 3);
+    const std::vector<GlyphId> alone{Glyphs("\u062A").at(0), Glyphs("\u064A").at(0), Glyphs("\u0628").at(0)};
+    for (std::size_t at = 0; at < word.size(); ++at) EXPECT_NE(word[at], alone[at]) << at;
+}
+
+TEST(Shaping, RightToLeftTextIsSeenInItsOrder) {
+    const auto seen = [](const std::string& text) { return SeenLines(TextLayout(text, {}, {0, 0}, false)); };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"שלום", "םולש"},
+        // A paragraph takes its direction from its first letter that has one; numbers read left to right in both.
+        {"Level 10 שלום עולם!", "Level 10 םלוע םולש!"},
+        {"שלום 123 ok", "ok 123 םולש"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(seen(text).at(0), expected) << text;
+    EXPECT_THAT(seen("Line\nשלום"), ElementsAre("Line", "םולש"));
+
+    // Cut short, a right-to-left line ends on its left.
+    const TextLayout cut("שלום עולם ומלואו", {.size = 20, .wraps = false, .minScale = 1}, {60, 0}, false);
+    ASSERT_TRUE(cut.cutShort);
+    EXPECT_EQ(cut.lines.at(0).letters.front().code, U'…');
+}
+
+TEST(Shaping, OurOwnTextsKeepTheirSpacing) {
+    // Letter by letter, as they were laid out before: no kerning pulls "AV" together, no ligature joins "fi".
+    for (const Font font : {Font::Body, Font::BodyBold, Font::Heading}) {
+        const auto advance = [&](const std::string& text) {
+            return TextLayout(text, {.font = font}, {0, 0}, false).lines.at(0).advance;
+        };
+        EXPECT_FLOAT_EQ(advance("AVATAR To"),
+                        advance("A") * 3 + advance("V") + advance("T") * 2 + advance("R") + advance(" ") + advance("o"))
+            << int(font);
+        EXPECT_EQ(Glyphs("fi", font).size(), 2) << int(font);
+    }
+}
+
+}
