@@ -227,8 +227,15 @@ void AdoptBalancesAndMiners(const Json& standing, std::uint64_t request) {
     if (missing > 0) Miner::AddMiner(missing, false);
 }
 
+// A mine whose start or collection is on its way may be booked in the standing or not, so it counts as busy: runs
+// are only ever added here, and one too few is made good by the next standing, where one too many would be shown for
+// its whole length and then refused.
 void StartMissingRuns(const Json& standing) {
-    const int busy = SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected());
+    using enum RequestType;
+    const int onTheirWay =
+        SaturatingAdd(Server::RequestsUnderway(EarnGoldStart), Server::RequestsUnderway(EarnGoldEnd));
+    const int busy = SaturatingAdd(
+        SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected()), onTheirWay);
     const int wanted = std::min(standing.Int("current_working_miner"), Miner::GetMinerCount());
     if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
 }
@@ -282,10 +289,8 @@ void HandleSpin(const Reply& reply) {
 
 void HandleSafeActivation(const Reply& reply) {
     if (!IsOkElseShowError(reply)) return;
-    const int onItsWay = BalanceLedger::Sum().gold;
     PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope);
-    // A newer balance that came first holds the safe's gold as well, which the device has now put on its way.
-    if (!reply.AdoptGold()) BalanceLedger::LeaveOutOfNewerGold(SaturatingSubtract(BalanceLedger::Sum().gold, onItsWay));
+    reply.AdoptGold();
 }
 
 void HandleRedeemedTickets(const Reply& reply) {
@@ -300,11 +305,18 @@ void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
         using enum RequestType;
         case AppRated: return HandleAppRated(reply);
         case GoogleLogin: return HandleGoogleLogin(reply);
-        case CurrencySync: return HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
-        case LegacyCurrencySync: return HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
+        // A crossed standing may hold what a later reply has already brought, or lack it: it sets nothing.
+        case CurrencySync:
+            if (!reply.envelope.Crossed) HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
+            return;
+        case LegacyCurrencySync:
+            if (!reply.envelope.Crossed) HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
+            return;
         case UpdateLottery: return SeasonChallengeController::UpdateLotteryResponse(reply.envelope);
         case UserConfig:
-            if (UserConfigController::Instance) UserConfigController::Instance->ParseJSON(reply.Data());
+            if (UserConfigController::Instance) {
+                UserConfigController::Instance->ParseJSON(reply.Data(), reply.envelope.RequestNumber);
+            }
             return;
         case PayoutRequest:
             PayoutController::Instance->ReceivedPayoutResponce(reply.Data(), sentPayout);
@@ -361,7 +373,16 @@ void ServerCommunicationController::DoResponseActions(const ServerResponseData& 
     if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;
     DebugController::Log(fmt::format("### message: [{}] [{}] {} {}", responseCode, NameOf(requestType),
                                      ForLog(responseData.Message), ForLog(responseData.JsonData)));
-    Dispatch({responseData, responseCode, requestType}, sentPayout);
+    if (responseData.Crossed) {
+        // What the request booked still happens, and what it gives waits in the ledger as always; only the balances
+        // are left as they are until a standing that was asked for after both replies tells them.
+        const BalanceLedger::Hold hold;
+        Dispatch({responseData, responseCode, requestType}, sentPayout);
+        AskForStandingAgain();
+    } else {
+        Dispatch({responseData, responseCode, requestType}, sentPayout);
+        if (requestType == RequestType::CurrencySync) AskForStandingWanted();
+    }
 }
 
 }
