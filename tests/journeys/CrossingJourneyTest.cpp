@@ -93,6 +93,16 @@ const std::vector<Route>& CrossingJourney::Routes() {
                  test.mine = test.AvailableMine();
                  test.TapWithoutWaiting(test.mine);
              }},
+        // The standing starts a run that the device had lost while the tapped mine's start is on its way.
+        {.name = "MineStartBesideALostRun",
+         .part = "earn_gold_start",
+         .type = RequestType::EarnGoldStart,
+         .prepare = [](CrossingJourney& test) { test.backEnd.SetNumber(test.Player(), "runs", 1); },
+         .act =
+             [](CrossingJourney& test) {
+                 test.mine = test.AvailableMine();
+                 test.TapWithoutWaiting(test.mine);
+             }},
         {.name = "Collection",
          .part = "earn_gold_end",
          .type = RequestType::EarnGoldEnd,
