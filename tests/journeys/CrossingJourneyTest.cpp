@@ -1,6 +1,7 @@
 #include "offers/PreOfferwallType.h"
 #include "offers/ads/VideoAdSource.h"
 #include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/Tickets.h"
 #include "support/MiningTest.h"
 #include "support/RewardsTest.h"
 
@@ -233,7 +234,7 @@ void PrintTo(const Crossing& crossing, std::ostream* out) {
 }
 
 // Held while the other is done, then let go: once all has settled, the device shows what the back end holds, less
-// what the device still has to add, and runs no mine that the back end does not.
+// what the device still has to add, runs no mine that the back end does not, and counts the raffle's gold once.
 TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     const auto& [held, done, what] = GetParam();
     const Route& active = held == &RouteNamed("Standing") ? *done : *held;
@@ -243,11 +244,13 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     StartPastTutorial();
     const std::string season = fmt::format("season.{}.", (StartTime + 6 * 86'400) / (7 * 86'400));
     backEnd.SetNumber(Player(), season + "gold", 50);
+    Season::JoinSeasionChallenge();
     backEnd.SetNumber(Player(), "miners", std::max(Miner::GetMinerCount(), Miners));
     backEnd.SetBalances(Player(), active.start);
     ServerCommunicationController::Instance->GetCurrencyStanding();
     WaitForReplies();
     ASSERT_EQ(OnDevice(), active.start);
+    ASSERT_TRUE(Season::CanCollectGoldOrTicketsForRaffle());
 
     held->prepare(*this);
     if (done != held) done->prepare(*this);
@@ -272,6 +275,10 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
                   return mine.IsMiningInProcess;
               }));
     EXPECT_EQ(Miner::GetMinerCount(), backEnd.GetNumber(Player(), "miners"));
+    // Gold for the raffle counts once, whether the standing brought it or the device added it.
+    const long long raffleGold = backEnd.GetNumber(Player(), season + "gold");
+    EXPECT_EQ(Season::CollectedGoldCount() + onItsWay.gold, raffleGold);
+    EXPECT_EQ(Tickets::GetTickets(), raffleGold / Season::GoldPerTicket);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CrossingJourney, testing::ValuesIn(Crossings()), [](const auto& info) {

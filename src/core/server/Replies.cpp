@@ -240,13 +240,23 @@ void StartMissingRuns(const Json& standing) {
     if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
 }
 
+// The back end counts gold on its way for the raffle already, and the device counts it again as it adds it, so that
+// gold is left out of the raffle's gold and out of the tickets that it earned.
+void AdoptRaffleStanding(const Json& standing) {
+    constexpr int GoldPerTicket = SeasonChallengeController::GoldPerTicket;
+    const int collected = standing.Int("collected_lottery_gold", -1);
+    const int counted = std::max(SaturatingSubtract(collected, BalanceLedger::Sum().gold), 0);
+    const int ticketsOnTheirWay = collected >= 0 ? collected / GoldPerTicket - counted / GoldPerTicket : 0;
+    if (!IsGarbled(standing["ticket"])) {
+        Tickets::SetTicketsFromServer(std::max(SaturatingSubtract(standing.Int("ticket"), ticketsOnTheirWay), 0));
+    }
+    SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
+    if (collected >= 0) SeasonChallengeController::SetCollectedGoldCount(counted);
+}
+
 void HandleCurrencyStanding(const Json& standing, std::uint64_t request) {
     AdoptBalancesAndMiners(standing, request);
-    if (!IsGarbled(standing["ticket"])) Tickets::SetTicketsFromServer(standing.Int("ticket"));
-    SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
-    if (const int gold = standing.Int("collected_lottery_gold", -1); gold >= 0) {
-        SeasonChallengeController::SetCollectedGoldCount(gold);
-    }
+    AdoptRaffleStanding(standing);
     PayoutController::Instance->SetSafeState(standing.Flag("safe"));
     if (const int uses = standing.Int("safe_activations", -1); uses >= 0) {
         PayoutController::Instance->SetGoldSafeUsages(uses);
