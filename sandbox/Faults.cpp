@@ -24,8 +24,11 @@ void Faults::Close() {
 
 std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std::function<Reply()>& serve) {
     std::unique_lock lock(mutex);
-    const auto fault = std::ranges::find_if(
-        faults, [&](const Fault& each) { return request.target.find(each.targetPart) != std::string::npos; });
+    // The mining actions share one target, and only their forms tell them apart.
+    const auto fault = std::ranges::find_if(faults, [&](const Fault& each) {
+        return request.target.find(each.targetPart) != std::string::npos ||
+               request.body.find(each.targetPart) != std::string::npos;
+    });
     if (fault != faults.end() && fault->kind == Fault::Kind::Tamper) {
         Reply reply = serve();
         reply.body = fault->change(reply.body);

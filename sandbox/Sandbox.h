@@ -61,7 +61,8 @@ public:
     // Decides the prizes of the wheel from now on.
     void Seed(unsigned seed);
 
-    // Each of these applies to every request whose target contains `targetPart`, until ClearFaults. The newest wins.
+    // Each of these applies to every request whose target or body contains `targetPart`, until ClearFaults. The
+    // newest wins.
     void AnswerWith(const std::string& targetPart, int status, const std::string& body = "");
     // The same for the first such request alone.
     void AnswerOnceWith(const std::string& targetPart, int status, const std::string& body = "");

@@ -2,13 +2,12 @@
 
 #include "core/AppStartController.h"
 #include "core/server/ServerCommunicationController.h"
-#include "mining/economy/Gold.h"
+#include "mining/economy/BalanceLedger.h"
 
 namespace Tallowfen {
 
-void UserConfigController::ParseJSON(const Json& json) {
-    const int gold = json.Int("gold");
-    if (gold >= 1) Gold::AddGold(SaturatingSubtract(gold, Gold::GetGold()));
+void UserConfigController::ParseJSON(const Json& json, std::uint64_t request) {
+    if (const int gold = json.Int("gold"); gold >= 1) BalanceLedger::RaiseGoldFromServer(gold, request);
 }
 
 void UserConfigController::OnEnable() {

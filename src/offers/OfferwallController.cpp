@@ -61,7 +61,6 @@ void OfferwallController::CheckFinishedOffers() {
 
 void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers, std::optional<int> backEndCoins,
                                                  std::uint64_t request) {
-    const int pendingBefore = currentCoinReward;
     const Json& transactions = jsonFinishedOffers["transactions"];
     if (transactions.IsArray())
         DebugController::Log(fmt::format("ReceivedFinishedOffers_Count: {}", transactions.Items().size()));
@@ -77,9 +76,8 @@ void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers,
         const int debt = currentCoinReward < 0 ? currentCoinReward : 0;
         const int coinsBefore = Coins::GetCoins();
         if (debt < 0) ClearPendingReward();
-        if (!BalanceLedger::SetCoinsFromServer(*backEndCoins, request)) {
-            BalanceLedger::LeaveOutOfNewerCoins(SaturatingSubtract(currentCoinReward, pendingBefore));
-        } else if (debt < 0 && Coins::GetCoins() == 0 && -std::int64_t{debt} > coinsBefore) {
+        if (BalanceLedger::SetCoinsFromServer(*backEndCoins, request) && debt < 0 && Coins::GetCoins() == 0 &&
+            -std::int64_t{debt} > coinsBefore) {
             // A debt that emptied the purse is told as one taken from the device would be. The smallest debt has no
             // positive counterpart in an int, so it is weighed in 64 bits.
             Coins::OnNotEnoughCoins.Raise();

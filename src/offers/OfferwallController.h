@@ -26,8 +26,7 @@ public:
     void CheckFinishedOffers();
     // Takes {"transactions": [...]}. A list that comes with the back end's coin balance, which holds its transactions
     // already, leaves the coins at that balance: a debt on the list is not taken a second time. That balance answers
-    // the request of that number; when a newer one has been taken, which holds the list's coins as well, those are
-    // left out of it while they wait.
+    // the request of that number, and the ledger may refuse it; then the standing that is asked for next settles it.
     void ReceivedFinishedOffers(const Json& jsonFinishedOffers) {
         ReceivedFinishedOffers(jsonFinishedOffers, std::nullopt, 0);
     }

@@ -11,6 +11,7 @@
 #include "rewards/payout/PayoutController.h"
 #include "rewards/wheel/DailyRewardController.h"
 #include "support/GameTest.h"
+#include "tutorial/TutorialController.h"
 #include "ui/UIController.h"
 
 using namespace Tallowfen;
@@ -55,6 +56,15 @@ protected:
         Server::Instance->DoResponseActions(envelope, code, type);
     }
 
+    // As the reply to a request sent before one whose reply has been handled already.
+    static void ReceiveCrossed(RequestType type, const std::string& data) {
+        auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
+        envelope.SentCredential = Server::HeldCredential();
+        envelope.RequestNumber = 1;
+        envelope.Crossed = true;
+        Server::Instance->DoResponseActions(envelope, 200, type);
+    }
+
     static sandbox::Balances Balances() { return {Coins::GetCoins(), Gold::GetGold()}; }
 };
 
@@ -84,33 +94,43 @@ TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
     EXPECT_EQ(Balances(), (sandbox::Balances{2, 0}));
 }
 
-// A late reply whose balance is refused may still bring coins for the reward screen. The newer balance holds them
-// already, so they are left out of it until collected; a debt is in it already.
-TEST_F(Replies, CoinsThatALateReplyPutsOnTheRewardScreenAreCountedOnce) {
-    struct Late {
+// A reply that came after the reply to a later request may hold what that one did, or lack it. It sets no balance and
+// takes or gives nothing itself, and the standing that it asks for tells; what it brings for the reward screen waits
+// there as always. One standing at a time is on its way, and the tutorial asks for none.
+TEST_F(Replies, ACrossedReplyLeavesTheBalancesToTheStandingItAsksFor) {
+    struct Crossed {
         RequestType type;
         const char* data;
-        int newer, shown, pending;
+        int pending;
     };
-    const Late cases[] = {
-        {FinishedOffers, R"({"transactions":[{"transactionId":"a","amount":5,"type":"quiz"}],"user":{"coins":45}})", 45,
-         40, 5},
+    const Crossed cases[] = {
+        {FinishedOffers, R"({"transactions":[{"transactionId":"a","amount":5,"type":"quiz"}],"user":{"coins":45}})", 5},
         {FinishedOffers, R"({"transactions":[{"transactionId":"b","amount":-5,"type":"custom"}],"user":{"coins":35}})",
-         35, 35, 0},
-        {FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 40, 40, 0},
-        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"received":{"coins":6}})", 46, 40, 6},
+         0},
+        {FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 0},
+        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"received":{"coins":6}})", 6},
+        {CurrencySync, R"({"coins":1,"gold":1,"current_miner":9,"current_working_miner":2,"safe":true})", 0},
     };
     auto& intake = *OfferwallController::Instance;
-    for (const auto& [type, data, newer, shown, pending] : cases) {
-        const std::uint64_t late = Server::NumberRequest();
-        Receive(CurrencySync, fmt::format(R"({{"coins":{},"gold":25}})", newer));
-        Receive(type, data, 200, {}, late);
-        EXPECT_EQ(Balances(), (sandbox::Balances{shown, 25})) << data;
+    const int miners = Miner::GetMinerCount();
+    for (const auto& [type, data, pending] : cases) {
+        ReceiveCrossed(type, data);
+        EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << data;
         EXPECT_EQ(intake.GetRewardedCoins(), pending) << data;
+        EXPECT_EQ(Miner::GetMinerCount(), miners);
+        EXPECT_EQ(Miner::GetWorkingMiners(), 0);
+        EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+        ReceiveCrossed(type, data);
+        EXPECT_EQ(Server::RequestsUnderway(CurrencySync), 1) << data;
+        WaitForReplies();
         intake.GiveUserRewardedCoins();
-        EXPECT_EQ(Coins::GetCoins(), newer) << data;
-        Receive(CurrencySync, R"({"coins":40,"gold":25})");
+        BalanceLedger::SetCoinsFromServer(40, Server::NumberRequest());
+        BalanceLedger::SetGoldFromServer(25, Server::NumberRequest());
     }
+
+    TutorialController::Instance->SetCurrentTutorialStep(5);
+    ReceiveCrossed(FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})");
+    EXPECT_EQ(Server::RequestsUnderway(CurrencySync), 0);
 }
 
 TEST_F(Replies, ABalanceThatIsNoNumberChangesNothing) {
@@ -261,6 +281,12 @@ TEST_F(Replies, TasksAndTheUserConfigurationTakeEffect) {
     EXPECT_EQ(Gold::GetGold(), 25);
     Receive(UserConfig, R"({"gold":40})");
     EXPECT_EQ(Gold::GetGold(), 40);
+    // Gold that waits to be shown is in the back end's figure already.
+    {
+        const Subscription shown = BalanceLedger::Register([] { return BalanceLedger::OnTheirWay{.gold = 5}; });
+        Receive(UserConfig, R"({"gold":60})");
+        EXPECT_EQ(Gold::GetGold(), 55);
+    }
 
     Receive(AppRated, "{}");
     EXPECT_FALSE(GameState::Instance->RateAppRewardReceived);

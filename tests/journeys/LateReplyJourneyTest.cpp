@@ -28,7 +28,8 @@ TEST_F(LateReplyJourney, TheStartsStandingOvertakenByAMineStartLeavesTheBalanceO
 
     backEnd.ClearFaults();
     WaitForReplies();
-    EXPECT_THAT(backEnd.Requests("currency/standing"), testing::SizeIs(1));
+    // The late standing crossed the start's reply, so it set nothing and was asked for once more.
+    EXPECT_THAT(backEnd.Requests("currency/standing"), testing::SizeIs(2));
     EXPECT_EQ(OnDevice(), OnBackEnd());
 }
 

@@ -227,19 +227,36 @@ void AdoptBalancesAndMiners(const Json& standing, std::uint64_t request) {
     if (missing > 0) Miner::AddMiner(missing, false);
 }
 
+// A mine whose start or collection is on its way may be booked in the standing or not, so it counts as busy: runs
+// are only ever added here, and one too few is made good by the next standing, where one too many would be shown for
+// its whole length and then refused.
 void StartMissingRuns(const Json& standing) {
-    const int busy = SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected());
+    using enum RequestType;
+    const int onTheirWay =
+        SaturatingAdd(Server::RequestsUnderway(EarnGoldStart), Server::RequestsUnderway(EarnGoldEnd));
+    const int busy = SaturatingAdd(
+        SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected()), onTheirWay);
     const int wanted = std::min(standing.Int("current_working_miner"), Miner::GetMinerCount());
     if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
 }
 
+// The back end counts gold on its way for the raffle already, and the device counts it again as it adds it, so that
+// gold is left out of the raffle's gold and out of the tickets that it earned.
+void AdoptRaffleStanding(const Json& standing) {
+    constexpr int GoldPerTicket = SeasonChallengeController::GoldPerTicket;
+    const int collected = standing.Int("collected_lottery_gold", -1);
+    const int counted = std::max(SaturatingSubtract(collected, BalanceLedger::Sum().gold), 0);
+    const int ticketsOnTheirWay = collected >= 0 ? collected / GoldPerTicket - counted / GoldPerTicket : 0;
+    if (!IsGarbled(standing["ticket"])) {
+        Tickets::SetTicketsFromServer(std::max(SaturatingSubtract(standing.Int("ticket"), ticketsOnTheirWay), 0));
+    }
+    SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
+    if (collected >= 0) SeasonChallengeController::SetCollectedGoldCount(counted);
+}
+
 void HandleCurrencyStanding(const Json& standing, std::uint64_t request) {
     AdoptBalancesAndMiners(standing, request);
-    if (!IsGarbled(standing["ticket"])) Tickets::SetTicketsFromServer(standing.Int("ticket"));
-    SeasonChallengeController::SetGoldenTicketsFromServer(standing.Int("golden_ticket"));
-    if (const int gold = standing.Int("collected_lottery_gold", -1); gold >= 0) {
-        SeasonChallengeController::SetCollectedGoldCount(gold);
-    }
+    AdoptRaffleStanding(standing);
     PayoutController::Instance->SetSafeState(standing.Flag("safe"));
     if (const int uses = standing.Int("safe_activations", -1); uses >= 0) {
         PayoutController::Instance->SetGoldSafeUsages(uses);
@@ -282,10 +299,8 @@ void HandleSpin(const Reply& reply) {
 
 void HandleSafeActivation(const Reply& reply) {
     if (!IsOkElseShowError(reply)) return;
-    const int onItsWay = BalanceLedger::Sum().gold;
     PayoutController::Instance->ReportSafeActivationRequestResponse(reply.envelope);
-    // A newer balance that came first holds the safe's gold as well, which the device has now put on its way.
-    if (!reply.AdoptGold()) BalanceLedger::LeaveOutOfNewerGold(SaturatingSubtract(BalanceLedger::Sum().gold, onItsWay));
+    reply.AdoptGold();
 }
 
 void HandleRedeemedTickets(const Reply& reply) {
@@ -300,11 +315,18 @@ void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
         using enum RequestType;
         case AppRated: return HandleAppRated(reply);
         case GoogleLogin: return HandleGoogleLogin(reply);
-        case CurrencySync: return HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
-        case LegacyCurrencySync: return HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
+        // A crossed standing may hold what a later reply has already brought, or lack it: it sets nothing.
+        case CurrencySync:
+            if (!reply.envelope.Crossed) HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
+            return;
+        case LegacyCurrencySync:
+            if (!reply.envelope.Crossed) HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
+            return;
         case UpdateLottery: return SeasonChallengeController::UpdateLotteryResponse(reply.envelope);
         case UserConfig:
-            if (UserConfigController::Instance) UserConfigController::Instance->ParseJSON(reply.Data());
+            if (UserConfigController::Instance) {
+                UserConfigController::Instance->ParseJSON(reply.Data(), reply.envelope.RequestNumber);
+            }
             return;
         case PayoutRequest:
             PayoutController::Instance->ReceivedPayoutResponce(reply.Data(), sentPayout);
@@ -361,7 +383,16 @@ void ServerCommunicationController::DoResponseActions(const ServerResponseData& 
     if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;
     DebugController::Log(fmt::format("### message: [{}] [{}] {} {}", responseCode, NameOf(requestType),
                                      ForLog(responseData.Message), ForLog(responseData.JsonData)));
-    Dispatch({responseData, responseCode, requestType}, sentPayout);
+    if (responseData.Crossed) {
+        // What the request booked still happens, and what it gives waits in the ledger as always; only the balances
+        // are left as they are until a standing that was asked for after both replies tells them.
+        const BalanceLedger::Hold hold;
+        Dispatch({responseData, responseCode, requestType}, sentPayout);
+        AskForStandingAgain();
+    } else {
+        Dispatch({responseData, responseCode, requestType}, sentPayout);
+        if (requestType == RequestType::CurrencySync) AskForStandingWanted();
+    }
 }
 
 }

@@ -148,6 +148,21 @@ void ServerCommunicationController::GetCurrencyStanding() {
     StartRoutine(GetRequest("/currency/standing", RequestType::CurrencySync));
 }
 
+void ServerCommunicationController::AskForStandingAgain() {
+    if (TutorialController::Instance->IsInTutorial()) return;
+    // The standing on its way may have been booked before the crossed request, so one more follows it.
+    if (RequestsUnderway(RequestType::CurrencySync) > 0) {
+        standingWanted = true;
+        return;
+    }
+    standingWanted = false;
+    GetCurrencyStanding();
+}
+
+void ServerCommunicationController::AskForStandingWanted() {
+    if (standingWanted) AskForStandingAgain();
+}
+
 bool ServerCommunicationController::SendLegacyCurrencySync() {
     constexpr const char* DoneKey = "HasDoneLegacyCurrencySync";
 

@@ -101,6 +101,12 @@ public:
     // The next number in the order in which requests are sent, from 1 on in each run. Each request takes one as it
     // goes out, and its reply carries it.
     static std::uint64_t NumberRequest();
+    // Those that have gone out and whose replies have not been handled yet.
+    static int RequestsUnderway(RequestType requestType);
+    // After a reply that crossed another: the standing is asked for once more, unless the tutorial runs, which asks
+    // for none. While one is on its way already, the next is asked for once its reply has come.
+    void AskForStandingAgain();
+    void AskForStandingWanted();
 
     // The status code is 0 when no reply came. The reply to a payout request does not say what was asked for, so
     // that travels beside it.
@@ -117,6 +123,8 @@ private:
     void SendAction(const std::string& action, RequestType requestType, Departure departure = {});
 
     RoutineHandle registration;
+    // A crossed reply came while a standing was on its way.
+    bool standingWanted = false;
 };
 
 }

@@ -1,9 +1,13 @@
+#include <map>
+#include <utility>
+
 #include "core/Balancing.h"
 #include "core/DebugController.h"
 #include "core/GameState.h"
 #include "core/Helpers.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseParser.h"
+#include "mining/economy/BalanceLedger.h"
 #include "platform/Device.h"
 #include "ui/UIController.h"
 
@@ -17,6 +21,26 @@ constexpr float PollInterval = 0.1f;
 constexpr int PollsForConnection = 100;
 
 PerRun<std::uint64_t> requestsSent;
+PerRun<std::map<RequestType, int>> underway;
+
+// A request from the moment it goes out until its reply has been handled, or it is given up.
+class Underway {
+public:
+    explicit Underway(RequestType requestType) : requestType(requestType) { ++(*underway)[requestType]; }
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+    ~Underway() { End(); }
+
+    void End() {
+        if (std::exchange(ended, true)) return;
+        // A game started again meanwhile has counted afresh.
+        if (int& count = (*underway)[requestType]; count > 0) --count;
+    }
+
+private:
+    RequestType requestType;
+    bool ended = false;
+};
 
 bool IsConnected() {
     return platform::Device::Get().IsNetworkReachable();
@@ -27,6 +51,37 @@ bool IsAwaitedUnderSpinner(RequestType requestType) {
     constexpr RequestType Awaited[] = {FinishedOffers, EarnGoldStart, EarnGoldEnd,          RequestSpinReward,
                                        SafeActivation, JoinRaffle,    RequestRaffleTickets, RedeemRaffleTickets};
     return std::ranges::count(Awaited, requestType) > 0;
+}
+
+// The requests whose replies carry a value of the standing, or whose booking changes one: only between these does
+// the order of booking matter.
+bool TouchesStanding(RequestType requestType) {
+    using enum RequestType;
+    constexpr RequestType Touching[] = {FinishedOffers,
+                                        PayoutRequest,
+                                        FyberVideoUsage,
+                                        RewardedPush,
+                                        AppRated,
+                                        DailyReward,
+                                        Notification,
+                                        SoftGames,
+                                        UserConfig,
+                                        VideoWall,
+                                        Quiz,
+                                        EarnGoldStart,
+                                        EarnGoldEnd,
+                                        CurrencySync,
+                                        AddMiner,
+                                        LegacyCurrencySync,
+                                        RequestSpinReward,
+                                        SafeActivation,
+                                        JoinRaffle,
+                                        RequestRaffleTickets,
+                                        RedeemRaffleTickets,
+                                        UpdateLottery,
+                                        GambleStart,
+                                        GambleEnd};
+    return std::ranges::count(Touching, requestType) > 0;
 }
 
 // The page reads like "<body>Current IP Address: 10.1.2.3</body>".
@@ -115,6 +170,7 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
         std::erase_if(request.headers, [](const auto& header) { return header.first == CredentialHeader; });
     }
     const std::uint64_t number = NumberRequest();
+    Underway underwayUntilHandled(requestType);
     const HttpCall call = Http::Send(request);
     co_await Wait(PollInterval);
     co_await call.Finished(PollInterval);
@@ -125,11 +181,21 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (request.method == "DELETE") co_return;
     ServerResponseData envelope = ServerResponseParser::ParseServerResponse(response.body);
     envelope.RequestNumber = number;
+    // A refusal or a lost reply tells nothing of what the back end booked.
+    if (TouchesStanding(requestType) && response.status == 200 && envelope.JsonData.Exists()) {
+        envelope.Crossed = BalanceLedger::Arrive(number);
+    }
     if (const auto header = std::ranges::find(request.headers, CredentialHeader, &HttpFields::value_type::first);
         header != request.headers.end()) {
         envelope.SentCredential = header->second;
     }
+    underwayUntilHandled.End();
     DoResponseActions(envelope, response.status, requestType, sentPayout);
+}
+
+int ServerCommunicationController::RequestsUnderway(RequestType requestType) {
+    const auto found = underway->find(requestType);
+    return found == underway->end() ? 0 : found->second;
 }
 
 std::string ServerCommunicationController::HeldCredential() {

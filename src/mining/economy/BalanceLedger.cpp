@@ -11,7 +11,7 @@ namespace {
 
 // Moves the mark on when the request is newer than the one whose balance was taken last.
 bool IsNewest(std::uint64_t request, std::uint64_t& taken) {
-    if (request <= taken) return false;
+    if (BalanceLedger::IsCrossed(request) || request <= taken) return false;
     taken = request;
     return true;
 }
@@ -32,6 +32,29 @@ BalanceLedger::OnTheirWay BalanceLedger::Sum() {
     return sum;
 }
 
+bool BalanceLedger::Arrive(std::uint64_t request) {
+    if (IsCrossed(request)) return true;
+    *newestArrived = request;
+    return false;
+}
+
+bool BalanceLedger::IsCrossed(std::uint64_t request) {
+    return request < *newestArrived;
+}
+
+BalanceLedger::Hold::Hold() {
+    ++*holds;
+}
+
+BalanceLedger::Hold::~Hold() {
+    // A game started again meanwhile has counted afresh.
+    if (*holds > 0) --*holds;
+}
+
+bool BalanceLedger::AreBalancesHeld() {
+    return *holds > 0;
+}
+
 bool BalanceLedger::SetCoinsFromServer(int coins, std::uint64_t request) {
     if (!IsNewest(request, *coinsRequest)) return false;
     Coins::SetCoinsFromServer(std::max(SaturatingSubtract(coins, Sum().coins), 0));
@@ -44,14 +67,11 @@ bool BalanceLedger::SetGoldFromServer(int gold, std::uint64_t request) {
     return true;
 }
 
-void BalanceLedger::LeaveOutOfNewerCoins(int coins) {
-    if (coins == 0) return;
-    Coins::SetCoinsFromServer(std::max(SaturatingSubtract(Coins::GetCoins(), coins), 0));
-}
-
-void BalanceLedger::LeaveOutOfNewerGold(int gold) {
-    if (gold == 0) return;
-    Gold::SetGoldFromServer(std::max(SaturatingSubtract(Gold::GetGold(), gold), 0));
+bool BalanceLedger::RaiseGoldFromServer(int gold, std::uint64_t request) {
+    if (IsCrossed(request)) return false;
+    const int least = SaturatingSubtract(gold, Sum().gold);
+    if (least > Gold::GetGold()) Gold::SetGoldFromServer(least);
+    return true;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "Sound/AudioLocator.h"
 #include "core/Balancing.h"
+#include "mining/economy/BalanceLedger.h"
 
 namespace Tallowfen {
 
@@ -16,7 +17,7 @@ bool Coins::HasEnoughCoins(int amount) {
 }
 
 void Coins::AddCoins(int amount) {
-    if (amount < 0) return;
+    if (amount < 0 || BalanceLedger::AreBalancesHeld()) return;
     SetCoinValue(SaturatingAdd(CoinValue(), amount));
     OnCoinsChanged.Raise(CoinValue(), amount > 0);
     AudioLocator::GetAudio()->PlaySound(SoundId::PayCoins);
@@ -24,6 +25,7 @@ void Coins::AddCoins(int amount) {
 
 bool Coins::RemoveCoins(int amount, bool forMiner) {
     if (amount < 0) return false;
+    if (BalanceLedger::AreBalancesHeld()) return true;
     if (!HasEnoughCoins(amount) && forMiner) return false;
     SetCoinValue(std::max(SaturatingSubtract(CoinValue(), amount), 0));
     OnCoinsChanged.Raise(CoinValue(), false);

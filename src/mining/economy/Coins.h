@@ -15,9 +15,9 @@ public:
     static int GetCoins();
     // Raises OnNotEnoughCoins before it answers no.
     static bool HasEnoughCoins(int amount);
-    // Both ignore a negative amount.
+    // Both ignore a negative amount, and change nothing while the ledger holds the balances.
     static void AddCoins(int amount);
-    // A wage is refused when the balance is short; any other spend stops at zero.
+    // A wage is refused when the balance is short; any other spend stops at zero. A held balance allows any spend.
     static bool RemoveCoins(int amount, bool forMiner);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/data/Store.h"
+#include "mining/economy/BalanceLedger.h"
 
 namespace Tallowfen {
 
@@ -16,13 +17,15 @@ bool Gold::HasEnoughGold(int amount) {
 }
 
 void Gold::AddGold(int amount) {
-    if (amount < 0) return;
+    if (amount < 0 || BalanceLedger::AreBalancesHeld()) return;
     SetGoldValue(SaturatingAdd(GoldValue(), amount));
     OnGoldChanged.Raise(GoldValue(), amount, true);
 }
 
 bool Gold::RemoveGold(int amount) {
-    if (amount < 0 || !HasEnoughGold(amount)) return false;
+    if (amount < 0) return false;
+    if (BalanceLedger::AreBalancesHeld()) return true;
+    if (!HasEnoughGold(amount)) return false;
     SetGoldValue(GoldValue() - amount);
     OnGoldChanged.Raise(GoldValue(), amount, false);
     return true;

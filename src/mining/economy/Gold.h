@@ -15,7 +15,8 @@ public:
     static int GetGold();
     // Raises OnNotEnoughGold before it answers no.
     static bool HasEnoughGold(int amount);
-    // Both ignore a negative amount, and gold is never spent in part.
+    // Both ignore a negative amount, and gold is never spent in part. While the ledger holds the balances they change
+    // nothing, and a spend is allowed.
     static void AddGold(int amount);
     static bool RemoveGold(int amount);
 

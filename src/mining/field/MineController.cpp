@@ -105,13 +105,16 @@ void MineController::StartGambleMineOnceSent(int mineId, bool sent) {
 }
 
 void MineController::AddMineToWorkingState(int count) {
+    // A tapped mine whose start is on its way is the one that the start's reply sets working, not the last one here.
+    MineData* const tapped = currentSelectedMine;
     for (MineData& mine : mines) {
-        if (count <= 0) return;
+        if (count <= 0) break;
         if (mine.IsMiningInProcess || mine.IsGameMine || mine.IsCanBeCollected) continue;
         currentSelectedMine = &mine;
         StartMining(true, true);
         --count;
     }
+    currentSelectedMine = tapped;
 }
 
 void MineController::FinishMine(int mineId) {

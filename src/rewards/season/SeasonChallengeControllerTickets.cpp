@@ -100,16 +100,16 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     // The prize goes to the reward screen. The coin balance holds it already, so it is left out of that until
     // collected.
     const int prize = data["received"].Int("coins");
-    const int pendingBefore = intake.GetRewardedCoins();
     if (prize > 0)
         intake.ReceivedFinishedOffers(FinishedOfferData::ToTransactionList({FinishedOfferData(prizeType, prize, "")}));
     const std::uint64_t request = responseData.RequestNumber;
-    if (int coins = 0;
-        ReadJson(data["coins"], coins) && coins >= 0 && !BalanceLedger::SetCoinsFromServer(coins, request))
-        BalanceLedger::LeaveOutOfNewerCoins(SaturatingSubtract(intake.GetRewardedCoins(), pendingBefore));
+    if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) BalanceLedger::SetCoinsFromServer(coins, request);
     if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) BalanceLedger::SetGoldFromServer(gold, request);
-    if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
-    SetGoldenTicketsFromServer(data.Int("golden_ticket"));
+    // Tickets follow the order of the replies as the balances do.
+    if (!responseData.Crossed) {
+        if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
+        SetGoldenTicketsFromServer(data.Int("golden_ticket"));
+    }
     SetPendingOpenTicketsDoneAfterServerReponse();
 }
 
