@@ -32,7 +32,9 @@ constexpr Case MarkupCases[] = {
     // What draws nothing or turns the text about goes.
     {"Soft\u00ADhy\u00ADphen\u00ADated", Box::OneLine, "Softhyphenated"},
     {"\u202Enora\u202C \u2066x\u2069\u200E\u200F\u061C", Box::OneLine, "nora x"},
-    {"a\u200Bb\u2060c\uFEFF\u200Dd", Box::OneLine, "abcd"},
+    {"a\u200Bb\u2060c\uFEFFd", Box::OneLine, "abcd"},
+    // The joiners draw nothing but choose a letter's form, and the shaper needs them.
+    {"می\u200Cکنم &zwnj;&zwj; क्\u200Dष", Box::OneLine, "می\u200Cکنم \u200C\u200D क्\u200Dष"},
     {"\x01\x1b[1mx\x7f\u0085y\u009F", Box::OneLine, "[1mx y"},
     // Breaks and tabs, and the blanks around them.
     {"Line one\r\nLine two\tend\u2028three\u2029four\vfive", Box::OneLine, "Line one Line two end three four five"},

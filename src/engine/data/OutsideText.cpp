@@ -199,10 +199,11 @@ bool IsBreak(char32_t letter) {
     return (letter >= U'\n' && letter <= U'\r') || letter == 0x85 || letter == 0x2028 || letter == 0x2029;
 }
 
-// Control characters, the soft hyphen, zero-width characters and marks of direction.
+// Control characters, the soft hyphen, zero-width characters and marks of direction. The joiners U+200C and U+200D
+// stay: they draw nothing either, but they choose the form of the letters beside them.
 bool DrawsNothing(char32_t letter) {
     return letter < 0x20 || (letter >= 0x7f && letter <= 0x9f) || letter == 0x61c || letter == 0xad ||
-           (letter >= 0x200b && letter <= 0x200f) || (letter >= 0x202a && letter <= 0x202e) ||
+           letter == 0x200b || letter == 0x200e || letter == 0x200f || (letter >= 0x202a && letter <= 0x202e) ||
            (letter >= 0x2060 && letter <= 0x2069) || letter == 0xfeff;
 }
 

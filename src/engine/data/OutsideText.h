@@ -9,8 +9,8 @@ inline namespace engine {
 // twice would read an escaped "&lt;b&gt;" first as text and then as a tag.
 //
 // Every kind of text loses what draws nothing or would turn the text about: control characters, soft hyphens,
-// zero-width and direction marks. It comes out in composed form, so that a letter and its accent are one character
-// however they arrived.
+// zero-width spaces and direction marks. It comes out in composed form, so that a letter and its accent are one
+// character however they arrived.
 class OutsideText {
 public:
     // The box that will show the text: a single line, or one that wraps and keeps the text's own breaks.
