@@ -51,7 +51,7 @@ constexpr Case MarkupCases[] = {
 
 TEST(OutsideText, MarkupIsReadOnceAndWhatDrawsNothingGoes) {
     for (const auto& [written, box, shown] : MarkupCases)
-        EXPECT_EQ(OutsideText::FromMarkup(written, box), shown) << written;
+        EXPECT_EQ(OutsideText::FromMarkup(written, box, 1000), shown) << written;
 }
 
 // A player's own text is no markup, and stays where the player left it.
@@ -63,7 +63,42 @@ TEST(OutsideText, TypingKeepsToOneLineAndItsOwnBlanks) {
              {"nora\u200E\u00AD\x7f", "nora"},
              {"e\u0301", "\u00E9"},
          })
-        EXPECT_EQ(OutsideText::FromTyping(typed), kept) << typed;
+        EXPECT_EQ(OutsideText::FromTyping(typed, 1000), kept) << typed;
 }
 
+}
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+// Marks of two classes are ordered by class, which once cost the square of their number: 80,000 on one letter took
+// seconds. A letter keeps 30, counted as they decompose, and a text no more letters than its box could show.
+TEST(OutsideText, NoMoreIsReadThanCanBeShown) {
+    const std::string stacked = "a" + Repeated("\u0316\u0301", 2'000) + "b";
+    const std::pair<std::string, std::string> marked[] = {
+        // The first 30 marks stay and compose as they can; the letter after them is a letter again.
+        {stacked, "\u00E1" + Repeated("\u0316", 15) + Repeated("\u0301", 14) + "b"},
+        // A composed letter brings its own mark.
+        {"\u00E9" + Repeated("\u0301", 40) + " x", "\u00E9" + Repeated("\u0301", 29) + " x"},
+        // So does a character that is marks alone, and what goes between them is no letter.
+        {"o" + Repeated("\u0344\u200B", 20), "\u00F6\u0301" + Repeated("\u0308\u0301", 14)},
+    };
+    for (const auto& [written, shown] : marked) {
+        EXPECT_EQ(OutsideText::FromMarkup(written, Box::OneLine, 100), shown) << written.size();
+        EXPECT_EQ(OutsideText::FromTyping(written, 100), shown) << written.size();
+    }
+
+    for (const auto& [written, letters, shown] : {
+             std::tuple("abcdef", 3, "abc"),
+             // Tags and entities count for what they show, blanks for one, and a blank at the cut goes.
+             {"<b>ab</b>&amp;cd", 3, "ab&"},
+             {"a  \n b   cd", 3, "a b"},
+             {"ab cd", 3, "ab"},
+             {"\u200Bab\u00AD\u00ADc", 2, "ab"},
+         })
+        EXPECT_EQ(OutsideText::FromMarkup(written, Box::OneLine, letters), shown) << written;
+    EXPECT_EQ(OutsideText::FromTyping(" a\u200B b\tcd", 5), " a b ");
 }

@@ -170,31 +170,6 @@ private:
     std::size_t tagEnd = 0, commentEnd = 0;
 };
 
-// Tags go, a break or a block standing as a break; entities become what they name. What an entity gives is text, so
-// an escaped tag is shown and not read.
-std::u32string ReadMarkup(std::u32string_view text) {
-    std::u32string plain;
-    plain.reserve(text.size());
-    TagReader tags(text);
-    for (std::size_t at = 0; at < text.size();) {
-        if (text[at] == U'<') {
-            if (const std::size_t length = tags.LengthAt(at)) {
-                if (BreaksTheLine(text.substr(at + 1, length - 2))) plain += Break;
-                at += length;
-                continue;
-            }
-        } else if (text[at] == U'&') {
-            if (const auto [code, length] = ReadEntity(text.substr(at)); length) {
-                plain += code;
-                at += length;
-                continue;
-            }
-        }
-        plain += text[at++];
-    }
-    return plain;
-}
-
 bool IsBreak(char32_t letter) {
     return (letter >= U'\n' && letter <= U'\r') || letter == 0x85 || letter == 0x2028 || letter == 0x2029;
 }
@@ -211,48 +186,130 @@ bool IsSpace(char32_t letter) {
     return letter < 0x110000 && utf8proc_category(static_cast<utf8proc_int32_t>(letter)) == UTF8PROC_CATEGORY_ZS;
 }
 
-// Breaks become Break, a break of two characters one; tabs become spaces; what draws nothing goes.
-std::u32string Sifted(std::u32string_view text) {
-    std::u32string sifted;
-    sifted.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char32_t letter = text[at];
-        if (letter == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n') continue;
-        if (IsBreak(letter))
-            sifted += Break;
-        else if (letter == U'\t')
-            sifted += U' ';
-        else if (!DrawsNothing(letter))
-            sifted += letter;
-    }
-    return sifted;
+// How many marks a character brings at its start and at its end, counted in its compatibility decomposition, and
+// whether it is marks alone.
+struct Marks {
+    std::size_t leading = 0, trailing = 0;
+    bool only = false;
+};
+
+Marks MarksOf(char32_t letter) {
+    // Nothing below composes or decomposes into marks.
+    if (letter < 0xa0 || letter >= 0x110000) return {};
+    std::array<utf8proc_int32_t, 32> parts{};
+    const utf8proc_ssize_t count =
+        utf8proc_decompose_char(static_cast<utf8proc_int32_t>(letter), parts.data(), parts.size(),
+                                static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT), nullptr);
+    if (count <= 0 || count > static_cast<utf8proc_ssize_t>(parts.size())) return {};
+    const auto isMark = [](utf8proc_int32_t part) { return utf8proc_get_property(part)->combining_class != 0; };
+    const auto end = parts.begin() + count;
+    Marks marks;
+    marks.leading = static_cast<std::size_t>(std::find_if_not(parts.begin(), end, isMark) - parts.begin());
+    marks.only = marks.leading == static_cast<std::size_t>(count);
+    marks.trailing =
+        marks.only ? marks.leading
+                   : static_cast<std::size_t>(std::find_if_not(std::make_reverse_iterator(end),
+                                                               std::make_reverse_iterator(parts.begin()), isMark) -
+                                              std::make_reverse_iterator(end));
+    return marks;
 }
 
-// Runs of spaces are one, and no line begins or ends with one. In lines, one blank line may stand between two others.
-std::u32string Tidied(std::u32string_view text, OutsideText::Box box) {
-    std::u32string tidy;
-    tidy.reserve(text.size());
-    std::size_t breaks = 0;
-    bool spaced = false;
-    for (const char32_t letter : text) {
-        if (letter == Break && box == OutsideText::Box::Lines) {
+// Gathers what a text shows, character by character, and tells its reader when no more of it could be shown, so
+// that what comes after costs nothing. Breaks become Break, a break of two characters one; tabs become spaces; what
+// draws nothing goes. Marks are kept to the stream-safe bound of Unicode: no more than 30 in a row, counted as they
+// decompose, because ordering a letter's marks costs the square of their number and no more of them can be seen.
+class Shown {
+public:
+    static constexpr std::size_t MostMarks = 30;
+
+    // `tidy` merges blanks and trims them, as markup wants, and keeps a text of lines to at most one blank line.
+    Shown(std::size_t mostLetters, bool tidy, OutsideText::Box box)
+        : letterBound(mostLetters), tidies(tidy), lines(box == OutsideText::Box::Lines) {}
+
+    bool IsFull() const { return full; }
+
+    void Add(char32_t letter) {
+        const bool afterReturn = returned;
+        returned = letter == U'\r';
+        if (letter == U'\n' && afterReturn) return;
+        if (IsBreak(letter))
+            letter = Break;
+        else if (letter == U'\t')
+            letter = U' ';
+        else if (DrawsNothing(letter))
+            return;
+        tidies ? Tidy(letter) : Keep(letter == Break ? U' ' : letter);
+    }
+
+    std::u32string Take() {
+        if (tidies)
+            while (!shown.empty() && IsSpace(shown.back())) shown.pop_back();
+        return std::move(shown);
+    }
+
+private:
+    // Runs of spaces are one, and no line begins or ends with one. In lines, one blank line may stand between two
+    // others.
+    void Tidy(char32_t letter) {
+        if (letter == Break && lines) {
             ++breaks;
         } else if (letter == Break || letter == U' ') {
             spaced = true;
-        } else if (tidy.empty() && IsSpace(letter)) {
+        } else if (shown.empty() && IsSpace(letter)) {
             // Nor with a space of another width.
         } else {
-            if (breaks && !tidy.empty())
-                tidy.append(std::min<std::size_t>(breaks, 2), Break);
-            else if (spaced && !tidy.empty())
-                tidy += U' ';
+            if (breaks && !shown.empty())
+                for (std::size_t i = 0; i < std::min<std::size_t>(breaks, 2); ++i) Keep(Break);
+            else if (spaced && !shown.empty())
+                Keep(U' ');
             breaks = 0;
             spaced = false;
-            tidy += letter;
+            Keep(letter);
         }
     }
-    while (!tidy.empty() && IsSpace(tidy.back())) tidy.pop_back();
-    return tidy;
+
+    void Keep(char32_t letter) {
+        if (full) return;
+        const Marks marks = MarksOf(letter);
+        if (marks.only) {
+            if (marksInARow + marks.leading > MostMarks) return;
+            marksInARow += marks.leading;
+        } else {
+            if (letters == letterBound) {
+                full = true;
+                return;
+            }
+            ++letters;
+            marksInARow = marks.trailing;
+        }
+        shown += letter;
+    }
+
+    std::size_t letterBound, letters = 0, marksInARow = 0, breaks = 0;
+    bool tidies, lines, full = false, spaced = false, returned = false;
+    std::u32string shown;
+};
+
+// Tags go, a break or a block standing as a break; entities become what they name. What an entity gives is text, so
+// an escaped tag is shown and not read.
+void ReadMarkup(std::u32string_view text, Shown& shown) {
+    TagReader tags(text);
+    for (std::size_t at = 0; at < text.size() && !shown.IsFull();) {
+        if (text[at] == U'<') {
+            if (const std::size_t length = tags.LengthAt(at)) {
+                if (BreaksTheLine(text.substr(at + 1, length - 2))) shown.Add(Break);
+                at += length;
+                continue;
+            }
+        } else if (text[at] == U'&') {
+            if (const auto [code, length] = ReadEntity(text.substr(at)); length) {
+                shown.Add(code);
+                at += length;
+                continue;
+            }
+        }
+        shown.Add(text[at++]);
+    }
 }
 
 std::string Composed(const std::u32string& text) {
@@ -267,14 +324,19 @@ std::string Composed(const std::u32string& text) {
 
 }
 
-std::string OutsideText::FromMarkup(std::string_view text, Box box) {
-    return Composed(Tidied(Sifted(ReadMarkup(DecodeUtf8(text))), box));
+std::string OutsideText::FromMarkup(std::string_view text, Box box, std::size_t letters) {
+    Shown shown(letters, true, box);
+    ReadMarkup(DecodeUtf8(text), shown);
+    return Composed(shown.Take());
 }
 
-std::string OutsideText::FromTyping(std::string_view text) {
-    std::u32string typed = Sifted(DecodeUtf8(text));
-    std::replace(typed.begin(), typed.end(), Break, U' ');
-    return Composed(typed);
+std::string OutsideText::FromTyping(std::string_view text, std::size_t letters) {
+    Shown shown(letters, false, Box::OneLine);
+    for (const char32_t letter : DecodeUtf8(text)) {
+        if (shown.IsFull()) break;
+        shown.Add(letter);
+    }
+    return Composed(shown.Take());
 }
 
 }
