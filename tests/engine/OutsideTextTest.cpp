@@ -20,7 +20,13 @@ constexpr Case MarkupCases[] = {
     {"&nbsp;&euro;5&nbsp;", Box::OneLine, "€5"},
     {"Tom &amp;amp; Jerry &trade; &#x1F3C6; &#127918;", Box::OneLine, "Tom &amp; Jerry ™ 🏆 🎮"},
     {"Don&#146;t &#150; &#xD800; &#1114112; &#0;", Box::OneLine, "Don’t – \uFFFD \uFFFD \uFFFD"},
-    {"&bogus; &amp &#x; &#12a; AT&T", Box::OneLine, "&bogus; &amp &#x; &#12a; AT&T"},
+    // As browsers read them: the longest name that fits, the old names also without their ";", numbers without it.
+    {"&bogus; &amp &#x; &#65a; AT&T &copy2024 &notit; &notin;", Box::OneLine, "&bogus; & &#x; Aa; AT&T ©2024 ¬it; ∉"},
+    // The whole table of names, some of which stand for two characters.
+    {"&check; &star; &hyphen; &half; &bullet; &NotEqualTilde; &CounterClockwiseContourIntegral;", Box::OneLine,
+     "✓ ☆ ‐ ½ • ≂̸ ∳"},
+    // Noncharacters are drawn as boxes, so they go, however they came.
+    {"&#xFFFE;x&#xFDD0;￿&#x10FFFF;y", Box::OneLine, "xy"},
     // Tags go; a break or a block is a break in lines and a space in one line.
     {"<b>Install</b> now", Box::OneLine, "Install now"},
     {R"(<a href="https://x.test/?a=1&b=2">Play</a><!-- note --><img src=x.png/>)", Box::OneLine, "Play"},
@@ -28,6 +34,20 @@ constexpr Case MarkupCases[] = {
     {"One<br>Two<BR/>Three<br />Four", Box::Lines, "One\nTwo\nThree\nFour"},
     {"<p>One</p><p>Two</p><div>Three</div>", Box::Lines, "One\n\nTwo\n\nThree"},
     {"I <3 it: < 5 min, 3<4, a<b", Box::OneLine, "I <3 it: < 5 min, 3<4, a<b"},
+    {R"(Win <a title="5 > 3)", Box::OneLine, R"(Win <a title="5 > 3)"},
+    // Blocks stand apart, cells are apart, and the whitespace between blocks is none.
+    {"<h3>Install</h3>Play today", Box::Lines, "Install\nPlay today"},
+    {"<h3>Install</h3>Play today", Box::OneLine, "Install Play today"},
+    {"<table><tr><td>Level</td><td>5</td></tr><tr><th>Gold</th></tr></table>", Box::Lines, "Level 5\nGold"},
+    {"<ul>\n  <li>A</li>\n  <li>B</li>\n</ul>\n<p>C</p>", Box::Lines, "A\nB\n\nC"},
+    // What a page does not show: scripts, styles and titles, also when a script hides its end in a comment.
+    {"<script>alert(1)</script>Free coins<style>p{color:red}</style>", Box::OneLine, "Free coins"},
+    {"<SCRIPT><!--<script>x</script>y</SCRIPT >z<title>T</title>", Box::OneLine, "z"},
+    {"<textarea>&lt;b&gt;</textarea> <xmp><b>&amp;</xmp><plaintext></plaintext>", Box::OneLine,
+     "<b> <b>&amp; </plaintext>"},
+    // A quoted value may hold a ">"; a comment ends only at its own end.
+    {R"(<a title="a>b" data-x='>'>link</a>)", Box::OneLine, "link"},
+    {"<!-- a > b -- c -->1<!-->2<!--->3<!-- x --!>4<?xml a?>5<!DOCTYPE html>6</ 7>8<!-- open", Box::OneLine, "1234568"},
     {"<b></b>&#8203;<i> </i>", Box::OneLine, ""},
     // What draws nothing or turns the text about goes.
     {"Soft\u00ADhy\u00ADphen\u00ADated", Box::OneLine, "Softhyphenated"},

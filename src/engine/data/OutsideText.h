@@ -21,8 +21,10 @@ public:
     // The box that will show the text: a single line, or one that wraps and keeps the text's own breaks.
     enum class Box { OneLine, Lines };
 
-    // A text from a feed or a back end, which may be HTML: entities, named or numbered, are decoded, and tags are
-    // removed, a line break, a paragraph, a division or an item of a list standing as a break. Runs of blanks are one
+    // A text from a feed or a back end, which may be HTML, read as a browser reads it: references to characters, by
+    // any name a page may use or by number, are decoded; tags, comments and the contents of scripts and styles go; a
+    // line break, and each block such as a heading, an item of a list or a row, stands as a break, a paragraph as a
+    // blank line, and table cells stand apart. A tag that the text ends inside stays as text. Runs of blanks are one
     // space, and the text is trimmed. In one line, breaks and tabs are spaces too; in lines, a blank line stays but no
     // more than one.
     static std::string FromMarkup(std::string_view text, Box box, std::size_t letters);
