@@ -138,15 +138,24 @@ TEST_F(Raffle, ASeasonOfMoreTicketsThanAHundredKeepsThemAllAndEndsWhenAllAreOpen
     WaitForScreen(GameScreen::SeasonChallengeEnded, 5);
 }
 
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 // Names and numbers come from the back end as they stand.
 TEST_F(Raffle, AWinnersNameIsDrawnOnOneLineAndATicketAsTheNumberItIs) {
     int winner = 0;
-    for (const auto& [name, shown] : {std::pair<std::string, std::string>("nora\nsmith", "- Nora smith -"),
-                                      {" \t lu \r\n ", "- Lu -"},
-                                      {"\x1b[1mlu\x7f", "- [1mlu -"},
-                                      {"\u202enora\u200f\u2066x\u2069", "- Norax -"},
-                                      {"<b>lu</b> &amp;&#x20;nora", "- Lu & nora -"},
-                                      {"\n\n\u200e<br>\n", ""}}) {
+    for (const auto& [name, shown] :
+         {std::pair<std::string, std::string>("nora\nsmith", "- Nora smith -"),
+          {" \t lu \r\n ", "- Lu -"},
+          {"\x1b[1mlu\x7f", "- [1mlu -"},
+          {"\u202enora\u200f\u2066x\u2069", "- Norax -"},
+          {"<b>lu</b> &amp;&#x20;nora", "- Lu & nora -"},
+          {"\n\n\u200e<br>\n", ""},
+          // A letter keeps 30 of its marks.
+          {"lu" + Repeated("\u0301", 40'000), "- L\u00FA" + Repeated("\u0301", 29) + " -"}}) {
         const Json status = Json::Object(
             {{"active", true}, {"winner_found", true}, {"winner", Json::Object({{"id", ++winner}, {"name", name}})}});
         Season::UpdateLotteryResponse({.JsonData = status});

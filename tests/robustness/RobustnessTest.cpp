@@ -1,5 +1,6 @@
 #include "robustness/RobustnessTest.h"
 
+#include "engine/data/FeedWorker.h"
 #include "engine/net/Http.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PictureWorker.h"
@@ -82,6 +83,7 @@ void RobustnessTest::Settle() {
     while (!isLagging && Http::IsBusy()) Http::Pump(5);
     // The worker decodes beside the frame; whether a picture is there by the next frame must not depend on the load.
     while (PictureWorker::IsBusy()) PictureWorker::AwaitProgress(5);
+    while (FeedWorker::IsBusy()) FeedWorker::AwaitProgress(5);
 }
 
 void RobustnessTest::Frame(double seconds) {

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/AppStartController.h"
+#include "engine/data/FeedWorker.h"
 #include "engine/net/Http.h"
 #include "engine/ui/PictureWorker.h"
 #include "platform/desktop/CallLog.h"
@@ -98,7 +99,7 @@ void GameTest::WaitForReplies() {
     const double giveUpAt = Clock::Elapsed() + 10;
     for (int quietFrames = 0, frames = 0; quietFrames < 6 && Clock::Elapsed() < giveUpAt && frames < 600; ++frames) {
         Wait(1.0 / 30);
-        quietFrames = Http::IsBusy() || PictureWorker::Pending() > 0 ? 0 : quietFrames + 1;
+        quietFrames = Http::IsBusy() || PictureWorker::Pending() > 0 || FeedWorker::Pending() > 0 ? 0 : quietFrames + 1;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "drive/Drive.h"
+#include "engine/data/FeedWorker.h"
 #include "engine/data/Files.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
@@ -166,6 +167,8 @@ public:
         Report("floor_frame_ms", FloorFrameMs(game->GetRenderer()));
         MeasureStartFloor();
         MeasureOfferLists();
+        MeasureLargeFeeds();
+        MeasureStackedMarks();
         return figures;
     }
 
@@ -377,7 +380,9 @@ private:
             [](int frame) {
                 if (frame == 0) PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
             },
-            [&, frames = 0]() mutable { return !PictureWorker::IsBusy() && !Http::IsBusy() && ++frames > 30; });
+            [&, frames = 0]() mutable {
+                return !PictureWorker::IsBusy() && !FeedWorker::IsBusy() && !Http::IsBusy() && ++frames > 30;
+            });
         CloseGameOffers();
         Report("offer_list_hostile_ms", hostile.longestLogicMs);
         Report("offer_list_hostile_done_ms", hostile.doneAfterMs);
@@ -394,6 +399,80 @@ private:
         Report("offer_list_scripts_ms", world.longestLogicMs);
         ListGameOffers(300, 512, WorldTitles());
         Report("offer_list_scripts_paging_ms", PageGameOffers().longestLogicMs);
+    }
+
+    // A feed of the signed offer network near `bytes` long: as many offers as a list reads, whose teasers make half of
+    // it, and the rest of the reply a list of entries that no client reads.
+    static std::string LargeFeed(std::size_t bytes) {
+        std::string offers;
+        const std::string_view sentence = "Dig for gold with your miners and earn coins. ";
+        const std::string teaser = Repeated(sentence, int(bytes / 2 / 300 / sentence.size()));
+        for (int offer = 0; offer < 300; ++offer)
+            offers += fmt::format(
+                R"({}{{"title": "Gold rush {}", "teaser": "{}", "payout": {}, "offer_id": {},)"
+                R"( "offer_types": [{{"offer_type_id": 101}}, {{"offer_type_id": 112}}],)"
+                R"( "link": "https://example.com/{}", "thumbnail": {{"lowres": "https://example.com/i.png"}}}})",
+                offer ? "," : "", offer, teaser, 1000 - offer, offer, offer);
+        std::string rest;
+        while (offers.size() + rest.size() < bytes) rest += R"({"note": ")" + teaser + R"("},)";
+        return R"({"offers": [)" + offers + R"(], "unread": [)" + rest + R"({}]})";
+    }
+
+    static std::string Repeated(std::string_view part, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    }
+
+    // The longest frame, drawn, while a feed of megabytes arrives and is read, from its request until its offers are
+    // listed.
+    void MeasureLargeFeeds() {
+        for (const auto& [megabytes, key] : {std::pair(2, "feed_2mb_frame_ms"), {7, "feed_7mb_frame_ms"}}) {
+            const std::string feed = LargeFeed(std::size_t(megabytes) << 20);
+            backEnd.AnswerWith("fyber/feed", 200, feed);
+            auto& client = *Corvask::FyberAPIController::Instance;
+            client.AllOffers.clear();
+            const Paced arriving = RunAtRealPace(
+                20,
+                [&](int frame) {
+                    if (frame == 0) client.LoadAppOfTheDay();
+                },
+                [&] { return client.AllOffers.size() == 300 && !Http::IsBusy() && FeedWorker::Pending() == 0; });
+            if (arriving.doneAfterMs < 0) throw std::runtime_error("a large feed was not read");
+            Report(key, arriving.longestFrameMs);
+        }
+    }
+
+    // Thirty games whose titles and teasers are 20 KB of marks of two kinds on one letter, from the feed's reply until
+    // they are read, and then the longest frame, drawn, while their list opens and shows.
+    void MeasureStackedMarks() {
+        const std::string marks = "a" + Repeated("\u0316\u0301", 5'000);
+        std::string offers;
+        for (int offer = 0; offer < 30; ++offer)
+            offers += fmt::format(
+                R"({}{{"title": "{} {}", "teaser": "{}", "payout": {}, "offer_id": {},)"
+                R"( "offer_types": [{{"offer_type_id": 101}}, {{"offer_type_id": 112}}, {{"offer_type_id": 106}}],)"
+                R"( "link": "https://example.com/{}", "thumbnail": {{"lowres": "https://example.com/i.png"}}}})",
+                offer ? "," : "", marks, offer, marks, 100 - offer, offer, offer);
+        backEnd.AnswerWith("fyber/feed", 200, R"({"offers": [)" + offers + "]}");
+        auto& client = *Corvask::FyberAPIController::Instance;
+        client.GameOffers.clear();
+        const Paced reading = RunAtRealPace(
+            90,
+            [&](int frame) {
+                if (frame == 0) client.LoadAppOfTheDay();
+            },
+            [&] { return client.GameOffers.size() == 30 && !Http::IsBusy() && FeedWorker::Pending() == 0; });
+        if (reading.doneAfterMs < 0) throw std::runtime_error("the feed of stacked marks was not read");
+        Report("feed_marks_read_ms", reading.doneAfterMs);
+        const Paced shown = RunAtRealPace(
+            3,
+            [](int frame) {
+                if (frame == 0) PreOfferwallController::Instance->StartAction(PreOfferwallType::FyberGames);
+            },
+            [] { return false; });
+        CloseGameOffers();
+        Report("offer_list_marks_ms", shown.longestFrameMs);
     }
 
     static std::vector<std::string> WorldTitles() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/FeedWorker.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -122,9 +123,11 @@ Drive::~Drive() = default;
 void Drive::StepAtRealPace(double seconds) {
     using RealClock = std::chrono::steady_clock;
     const auto due = RealClock::now() + std::chrono::duration<double>(seconds);
-    while ((Http::IsBusy() || PictureWorker::IsBusy()) && RealClock::now() < due) {
+    while ((Http::IsBusy() || PictureWorker::IsBusy() || FeedWorker::IsBusy()) && RealClock::now() < due) {
         Http::Pump(Http::IsBusy() ? 2 : 0);
-        PictureWorker::AwaitProgress(Http::IsBusy() ? 0 : 2);
+        // A worker with nothing to do returns at once.
+        PictureWorker::AwaitProgress(Http::IsBusy() ? 0 : 1);
+        FeedWorker::AwaitProgress(Http::IsBusy() ? 0 : 1);
     }
     Step(seconds);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/data/FeedWorker.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scheduler.h"
@@ -86,6 +87,7 @@ void Runtime::Step(double seconds) {
     Scheduler::BeginFrame();
     Input::BeginFrame();
     PictureWorker::BeginFrame();
+    FeedWorker::BeginFrame();
     Scheduler::RunUpdates();
     Scheduler::RunDelayedCalls(seconds);
     Scheduler::RunRoutines(seconds);

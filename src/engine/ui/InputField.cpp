@@ -23,8 +23,9 @@ void InputField::SetText(std::string newText) {
 }
 
 void InputField::Insert(const std::string& typed) {
-    // The text so far is cleaned again with what is added, so that an accent typed after its letter joins it.
-    const std::u32string letters = DecodeUtf8(OutsideText::FromTyping(text + typed));
+    // The text so far is cleaned again with what is added, so that an accent typed after its letter joins it. What
+    // goes past the limit is not even read, so a long paste costs no more than a short one.
+    const std::u32string letters = DecodeUtf8(OutsideText::FromTyping(text + typed, characterLimit));
     SetText(EncodeUtf8(std::u32string_view(letters).substr(0, characterLimit)));
 }
 

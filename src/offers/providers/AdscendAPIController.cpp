@@ -20,15 +20,17 @@ HttpRequest AdscendAPIController::BuildRequest() const {
                    QueryText({{"subid1", player.UserIdFromServer}, {"limit", "50"}, {"device", player.DeviceId}})};
 }
 
-OfferPtr AdscendAPIController::ReadOffer(const Json& offer) const {
-    OfferPtr record = NewOffer(offer["offer_id"], offer["currency_count"]);
-    record->Title = TitleText(offer.String("name"));
-    record->URL = Link(UrlUnescape(offer.String("click_url")));
-    if (offer["image_url"].IsString()) record->IconURL = "http:" + Link(offer["image_url"]);
-    record->Description = DescriptionText(offer.String("description"));
-    const std::string requirements = DescriptionText(offer.String("requirements"));
-    if (!requirements.empty()) record->Description += " (" + requirements + ")";
-    return record;
+OfferProviderClient::OfferReader AdscendAPIController::Reader() const {
+    return [type = feed.type](const Json& offer) {
+        OfferPtr record = NewOffer(type, offer["offer_id"], offer["currency_count"]);
+        record->Title = TitleText(offer.String("name"));
+        record->URL = Link(UrlUnescape(offer.String("click_url")));
+        if (offer["image_url"].IsString()) record->IconURL = "http:" + Link(offer["image_url"]);
+        record->Description = DescriptionText(offer.String("description"));
+        const std::string requirements = DescriptionText(offer.String("requirements"));
+        if (!requirements.empty()) record->Description += " (" + requirements + ")";
+        return record;
+    };
 }
 
 }

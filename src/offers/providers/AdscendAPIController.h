@@ -12,7 +12,7 @@ public:
 private:
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
-    OfferPtr ReadOffer(const Json& offer) const override;
+    OfferReader Reader() const override;
 
     std::string ANDROID_SERVER_URL;
 };

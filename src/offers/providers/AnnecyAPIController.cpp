@@ -68,25 +68,46 @@ HttpRequest AnnecyAPIController::BuildRequest() const {
                                               {"locale", LocalLanguageCode}}));
 }
 
-OfferPtr AnnecyAPIController::ReadOffer(const Json& offer) const {
-    OfferPtr record = NewOffer({}, offer["credits"]);
-    record->Title = TitleText(offer.String("title"));
-    record->Description = DescriptionText(offer.String("text"));
-    record->URL = Link(offer["tracking_url"]);
-    record->IconURL = Link(offer["image_url"]);
-    record->LazyId = offer.String("lazy_id");
-    record->IsLazy = offer.Flag("lazy");
-    return record;
+OfferProviderClient::OfferReader AnnecyAPIController::Reader() const {
+    return [type = feed.type](const Json& offer) {
+        OfferPtr record = NewOffer(type, {}, offer["credits"]);
+        record->Title = TitleText(offer.String("title"));
+        record->Description = DescriptionText(offer.String("text"));
+        record->URL = Link(offer["tracking_url"]);
+        record->IconURL = Link(offer["image_url"]);
+        record->LazyId = offer.String("lazy_id");
+        record->IsLazy = offer.Flag("lazy");
+        return record;
+    };
 }
 
-void AnnecyAPIController::HandleFullList(const Json& reply) {
-    if (!reply.Has("data")) return;
+// Everything lies under "data": the offers, and the addresses of the follow-up calls, which are the details. A reply
+// without it leaves the details missing.
+OfferProviderClient::ReplyReader AnnecyAPIController::ReplyReading() const {
+    return [readOffer = Reader(), log = LogTextMaker()](const Json& reply) {
+        ReadReply read;
+        if (!reply.Has("data")) return read;
+        read.logText = log(reply);
+        const Json& data = reply["data"];
+        if (data["offers"].IsArray()) {
+            auto& offers = read.list.emplace();
+            for (const Json& element : FirstOffers(data["offers"]))
+                offers.push_back({readOffer(element), element.IsObject()});
+        }
+        read.details = Json::Array();
+        for (const Json& address : data["lazy_calls"].Items())
+            if (address.IsString() && read.details.Items().size() < MaxLazyCalls) read.details.Add(Link(address));
+        return read;
+    };
+}
+
+void AnnecyAPIController::HandleFullList(ReadReply& reply) {
+    if (!reply.details.Exists()) return;
     LogReply(reply);
-    const Json& list = reply["data"]["offers"];
-    if (!list.IsArray()) return;
+    if (!reply.list) return;
     AllOffers.clear();
-    for (const Json& element : FirstOffers(list)) {
-        const OfferPtr offer = ReadOffer(element);
+    for (const ReadOffer& element : *reply.list) {
+        const OfferPtr& offer = element.offer;
         offer->CanShow = !offer->IsLazy;
         if (AppOfTheDayController::Instance->ValidateCurrentAppOfTheDay(*offer)) AllOffers.push_back(offer);
     }
@@ -97,20 +118,27 @@ Routine AnnecyAPIController::FetchAppOfTheDayOffer() {
     std::vector<std::string> addresses;
     {
         // The reply is let go before the calls, which take a while.
-        Json reply;
-        co_await Fetch(BuildRequest(), &reply);
-        for (const Json& address : reply["data"]["lazy_calls"].Items())
-            if (address.IsString() && addresses.size() < MaxLazyCalls) addresses.push_back(Link(address));
+        std::optional<ReadReply> reply;
+        Routine fetch = Fetch(BuildRequest(), ReplyReading(), &reply);
+        co_await fetch;
+        if (reply)
+            for (const Json& address : reply->details.Items()) addresses.push_back(address.AsString());
     }
     for (const std::string& address : addresses) co_await FetchLazyOffers(address);
 }
 
 Routine AnnecyAPIController::FetchLazyOffers(std::string url) {
-    Json reply;
-    co_await Fetch(Authorized(url), &reply);
-    const Json& completions = reply["data"]["lazy_offers"];
-    if (!completions.IsArray()) co_return;
-    for (const Json& completion : completions.Items()) CompleteLazyOffer(completion);
+    std::optional<ReadReply> reply;
+    // The completions alone, read on the worker as any reply is.
+    ReplyReader completions = [](const Json& lazyReply) {
+        ReadReply read;
+        if (const Json& list = lazyReply["data"]["lazy_offers"]; list.IsArray()) read.details = list;
+        return read;
+    };
+    Routine fetch = Fetch(Authorized(url), std::move(completions), &reply);
+    co_await fetch;
+    if (!reply || !reply->details.IsArray()) co_return;
+    for (const Json& completion : reply->details.Items()) CompleteLazyOffer(completion);
     appOfTheDayOffers = ShowableOffers();
 }
 

@@ -21,9 +21,10 @@ private:
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
     std::string Secret() const override { return token; }
-    OfferPtr ReadOffer(const Json& offer) const override;
+    OfferReader Reader() const override;
     void HandleOnAppStartFinished() override;
-    void HandleFullList(const Json& reply) override;
+    ReplyReader ReplyReading() const override;
+    void HandleFullList(ReadReply& reply) override;
     Routine FetchAppOfTheDayOffer() override;
 
     void HandleOnPayoutLocaleInfoLoaded(const std::string& country, const std::string& language);

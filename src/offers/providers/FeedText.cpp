@@ -67,11 +67,11 @@ std::string DecodeEncodedNonAsciiCharacters(std::string_view text) {
 }
 
 std::string TitleText(std::string_view text) {
-    return OutsideText::FromMarkup(text, OutsideText::Box::OneLine);
+    return OutsideText::FromMarkup(text, OutsideText::Box::OneLine, TitleLetters);
 }
 
 std::string DescriptionText(std::string_view text) {
-    return OutsideText::FromMarkup(text, OutsideText::Box::Lines);
+    return OutsideText::FromMarkup(text, OutsideText::Box::Lines, DescriptionLetters);
 }
 
 Json ParseFeed(std::string_view body) {

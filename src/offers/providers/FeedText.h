@@ -20,7 +20,9 @@ constexpr std::size_t MaxOffersPerFeed = 300;
 std::span<const Json> FirstOffers(const Json& list);
 
 // What a feed writes for people to read, made fit to be shown where it comes in: a title stands on one line, a
-// description on lines of its own.
+// description on lines of its own. No more is kept of either than a row could ever show: a line of the canvas holds
+// fewer than 200 letters of the narrowest glyph at a row's least size, and a description's box fewer than ten lines.
+constexpr std::size_t TitleLetters = 200, DescriptionLetters = 2'000;
 std::string TitleText(std::string_view text);
 std::string DescriptionText(std::string_view text);
 

@@ -72,26 +72,38 @@ std::string FyberAPIController::BuildURLWithParameters() const {
     return SERVER_URL + query + "hashkey=" + Sha1Hex(UrlUnescape(query) + Secret());
 }
 
-OfferPtr FyberAPIController::ReadOffer(const Json& offer) const {
-    OfferPtr record = NewOffer(offer["offer_id"], offer["payout"]);
-    record->Title = TitleText(offer.String("title"));
-    record->URL = Replace(Link(offer["link"]), "u0026", "&");
-    record->IconURL = Link(offer["thumbnail"]["lowres"]);
-    record->Description = DescriptionText(offer.String("teaser"));
-    return record;
+OfferProviderClient::OfferReader FyberAPIController::Reader() const {
+    return [type = feed.type](const Json& offer) {
+        OfferPtr record = NewOffer(type, offer["offer_id"], offer["payout"]);
+        record->Title = TitleText(offer.String("title"));
+        record->URL = Replace(Link(offer["link"]), "u0026", "&");
+        record->IconURL = Link(offer["thumbnail"]["lowres"]);
+        record->Description = DescriptionText(offer.String("teaser"));
+        return record;
+    };
 }
 
-bool FyberAPIController::MayBeAppOfTheDay(const Json& offer) const {
-    return IsFreeApp(offer);
+std::function<bool(const Json& offer)> FyberAPIController::AppOfTheDayTest() const {
+    return IsFreeApp;
 }
 
-void FyberAPIController::HandleFullList(const Json& reply) {
+// The games are records of their own, as the list's are, and the support address comes with them.
+OfferProviderClient::ReplyReader FyberAPIController::ReplyReading() const {
+    return [list = OfferProviderClient::ReplyReading(), readOffer = Reader()](const Json& reply) {
+        ReadReply read = list(reply);
+        if (const Json& url = reply["information"]["support_url"]; url.IsString()) read.details = url;
+        if (read.list)
+            for (const Json& offer : FirstOffers(reply["offers"]))
+                if (IsFreeApp(offer) && HasAnyType(offer, {Gaming, Games})) read.others.push_back(readOffer(offer));
+        return read;
+    };
+}
+
+void FyberAPIController::HandleFullList(ReadReply& reply) {
     OfferProviderClient::HandleFullList(reply);
-    if (const Json& url = reply["information"]["support_url"]; url.IsString()) supportUrl = url.AsString();
-    if (reply["offers"].IsArray()) {
-        GameOffers.clear();
-        for (const Json& offer : FirstOffers(reply["offers"]))
-            if (IsFreeApp(offer) && HasAnyType(offer, {Gaming, Games})) GameOffers.push_back(ReadOffer(offer));
+    if (reply.details.IsString()) supportUrl = reply.details.AsString();
+    if (reply.list) {
+        GameOffers = std::move(reply.others);
         DropRepeatedTitles(GameOffers);
     }
     OnFyberOffersLoaded.Raise();

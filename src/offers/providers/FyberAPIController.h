@@ -38,10 +38,11 @@ private:
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
     std::string Secret() const override;
-    OfferPtr ReadOffer(const Json& offer) const override;
+    OfferReader Reader() const override;
+    std::function<bool(const Json& offer)> AppOfTheDayTest() const override;
+    ReplyReader ReplyReading() const override;
     void HandleOnAppStartFinished() override {}
-    void HandleFullList(const Json& reply) override;
-    bool MayBeAppOfTheDay(const Json& offer) const override;
+    void HandleFullList(ReadReply& reply) override;
 
     std::string BuildURLWithParameters() const;
 

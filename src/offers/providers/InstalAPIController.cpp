@@ -19,14 +19,16 @@ HttpRequest InstalAPIController::BuildRequest() const {
             .headers = {{"Authorization", "Token " + BASE64_KEY}}};
 }
 
-OfferPtr InstalAPIController::ReadOffer(const Json& offer) const {
-    if (offer.String("os") == "IOS") return nullptr;
-    const auto money = ParseNumber(offer.String("payout"));
-    OfferPtr record = NewOffer(offer["id"], money ? Json(*money * Balancing::Instance->InstalCoinMultiplier) : Json());
-    record->Title = TitleText(offer.String("app_name"));
-    record->URL = UrlUnescape(offer.String("tracking_url"));
-    record->IconURL = offer.String("app_icon_url");
-    return record;
+OfferProviderClient::OfferReader InstalAPIController::Reader() const {
+    return [type = feed.type, multiplier = Balancing::Instance->InstalCoinMultiplier](const Json& offer) -> OfferPtr {
+        if (offer.String("os") == "IOS") return nullptr;
+        const auto money = ParseNumber(offer.String("payout"));
+        OfferPtr record = NewOffer(type, offer["id"], money ? Json(*money * multiplier) : Json());
+        record->Title = TitleText(offer.String("app_name"));
+        record->URL = UrlUnescape(offer.String("tracking_url"));
+        record->IconURL = offer.String("app_icon_url");
+        return record;
+    };
 }
 
 }

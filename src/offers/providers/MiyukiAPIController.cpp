@@ -37,13 +37,15 @@ HttpRequest MiyukiAPIController::BuildRequest() const {
             .headers = {{"Authorization", "Basic " + Base64Encode(BASE64_ANDROID_KEY)}}};
 }
 
-OfferPtr MiyukiAPIController::ReadOffer(const Json& offer) const {
-    OfferPtr record = NewOffer(offer["campaign"], offer["credits"]);
-    record->Title = TitleText(offer["content_parameters"].String("title"));
-    record->Description = DescriptionText(offer["content_parameters"].String("description"));
-    record->URL = UrlUnescape(offer.String("clickUrl"));
-    record->IconURL = offer.String("bannerUrl");
-    return record;
+OfferProviderClient::OfferReader MiyukiAPIController::Reader() const {
+    return [type = feed.type](const Json& offer) {
+        OfferPtr record = NewOffer(type, offer["campaign"], offer["credits"]);
+        record->Title = TitleText(offer["content_parameters"].String("title"));
+        record->Description = DescriptionText(offer["content_parameters"].String("description"));
+        record->URL = UrlUnescape(offer.String("clickUrl"));
+        record->IconURL = offer.String("bannerUrl");
+        return record;
+    };
 }
 
 }

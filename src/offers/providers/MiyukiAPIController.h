@@ -13,7 +13,7 @@ private:
     void ReadSettings() override;
     HttpRequest BuildRequest() const override;
     std::string Secret() const override { return BASE64_ANDROID_KEY; }
-    OfferPtr ReadOffer(const Json& offer) const override;
+    OfferReader Reader() const override;
 
     std::string SERVER_URL, BASE64_ANDROID_KEY, MM_CH, MM_PL;
 };

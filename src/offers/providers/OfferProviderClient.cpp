@@ -5,6 +5,7 @@
 #include "core/AppStartController.h"
 #include "core/Balancing.h"
 #include "core/DebugController.h"
+#include "engine/data/FeedWorker.h"
 #include "offers/providers/AppOfTheDayController.h"
 #include "offers/providers/FeedText.h"
 
@@ -36,66 +37,93 @@ void OfferProviderClient::Refresh() {
     StartRoutine(FetchAppOfTheDayOffer());
 }
 
-Routine OfferProviderClient::Fetch(HttpRequest request, Json* reply) const {
+Routine OfferProviderClient::Fetch(HttpRequest request, ReplyReader reader, std::optional<ReadReply>* reply) const {
     const bool polled = feed.transport == Transport::Polled;
     const HttpCall call = Http::Send(std::move(request));
     co_await call.Finished(polled ? 0.1f : 0);
     if (polled ? call.Response().IsNetworkError() : call.Response().IsError()) co_return;
-    *reply = ParseFeed(call.Response().body);
-    if (!reply->Exists()) *reply = nullptr;
+    std::function<ReadReply()> read = [body = call.TakeBody(), reader = std::move(reader)] {
+        Json parsed = ParseFeed(body);
+        if (!parsed.Exists()) parsed = nullptr;
+        return reader(parsed);
+    };
+    Routine reading = FeedWorker::Read(std::move(read), reply);
+    co_await reading;
+}
+
+OfferProviderClient::ReplyReader OfferProviderClient::ReplyReading() const {
+    return [key = std::string(feed.listKey), readOffer = Reader(), test = AppOfTheDayTest(),
+            log = LogTextMaker()](const Json& reply) {
+        ReadReply read;
+        read.logText = log(reply);
+        if (const Json& list = reply[key]; list.IsArray()) {
+            auto& offers = read.list.emplace();
+            for (const Json& element : FirstOffers(list))
+                offers.push_back({readOffer(element), element.IsObject(), !test || test(element)});
+        }
+        return read;
+    };
+}
+
+std::function<std::string(const Json& reply)> OfferProviderClient::LogTextMaker() const {
+    if (!DebugController::IsDebugOutput()) return [](const Json&) { return std::string(); };
+    return [secret = Secret()](const Json& reply) { return DebugController::MaskIn(reply.Print(), secret); };
+}
+
+void OfferProviderClient::LogReply(const ReadReply& reply) const {
+    if (!reply.logText.empty()) DebugController::Log("Offerwall: " + reply.logText);
 }
 
 Routine OfferProviderClient::FetchAllOffers() {
-    Json reply;
-    co_await Fetch(BuildRequest(), &reply);
-    if (reply.Exists()) HandleFullList(reply);
+    std::optional<ReadReply> reply;
+    Routine fetch = Fetch(BuildRequest(), ReplyReading(), &reply);
+    co_await fetch;
+    if (reply) HandleFullList(*reply);
 }
 
-void OfferProviderClient::HandleFullList(const Json& reply) {
+void OfferProviderClient::HandleFullList(ReadReply& reply) {
     LogReply(reply);
-    const Json& list = reply[feed.listKey];
-    if (!list.IsArray()) return;
+    if (!reply.list) return;
     AllOffers.clear();
-    for (const Json& element : FirstOffers(list))
-        if (const OfferPtr offer = ReadOffer(element); MayBeListed(offer)) AllOffers.push_back(offer);
+    for (const ReadOffer& element : *reply.list)
+        if (MayBeListed(element.offer)) AllOffers.push_back(element.offer);
     DropRepeatedTitles(AllOffers);
 }
 
 Routine OfferProviderClient::FetchAppOfTheDayOffer() {
-    Json reply;
-    co_await Fetch(BuildRequest(), &reply);
-    if (!reply.Exists()) co_return;
-    const Json& list = reply[feed.listKey];
-    appOfTheDayOffersJSON.reset();
-    if (const auto first = FirstOffers(list); list.IsArray()) appOfTheDayOffersJSON.emplace(first.begin(), first.end());
+    std::optional<ReadReply> reply;
+    Routine fetch = Fetch(BuildRequest(), ReplyReading(), &reply);
+    co_await fetch;
+    if (!reply) co_return;
+    appOfTheDayPool = std::move(reply->list);
     GetNextAppOfTheDay();
 }
 
 void OfferProviderClient::GetNextAppOfTheDay() {
-    if (!appOfTheDayOffersJSON) return;
-    auto& pool = *appOfTheDayOffersJSON;
+    if (!appOfTheDayPool) return;
+    auto& pool = *appOfTheDayPool;
     // Without a candidate that pays, the first offer is taken as it is.
     auto chosen = pool.begin();
     int bestPayout = 0;
     for (auto element = pool.begin(); element != pool.end(); ++element) {
-        const OfferPtr offer = ReadOffer(*element);
-        if (!MayBeListed(offer) || !MayBeAppOfTheDay(*element) || offer->FyberPayout <= bestPayout) continue;
+        const OfferPtr& offer = element->offer;
+        if (!MayBeListed(offer) || !element->mayBeAppOfTheDay || offer->FyberPayout <= bestPayout) continue;
         bestPayout = offer->FyberPayout;
         chosen = element;
     }
 
     Data = nullptr;
     if (chosen != pool.end()) {
-        if (chosen->IsObject()) Data = ReadOffer(*chosen);
+        if (chosen->isObject) Data = chosen->offer;
         pool.erase(chosen);
     }
     AppOfTheDayAvailable = Data != nullptr;
     if (Data) Data->RewardType = AppOfTheDayData::CoinReward;
 }
 
-OfferPtr OfferProviderClient::NewOffer(const Json& id, const Json& reward) const {
+OfferPtr OfferProviderClient::NewOffer(PreOfferwallType type, const Json& id, const Json& reward) {
     auto offer = std::make_shared<AppOfTheDayData>();
-    offer->OfferwallType = feed.type;
+    offer->OfferwallType = type;
     offer->ShowReward = true;
     if (id.IsNumber()) {
         const bool isWhole = id.GetKind() == Json::Kind::Integer;
@@ -106,11 +134,6 @@ OfferPtr OfferProviderClient::NewOffer(const Json& id, const Json& reward) const
         offer->RewardType = AppOfTheDayData::CoinReward;
     }
     return offer;
-}
-
-void OfferProviderClient::LogReply(const Json& reply) const {
-    if (!DebugController::IsDebugOutput()) return;
-    DebugController::Log("Offerwall: " + DebugController::MaskIn(reply.Print(), Secret()));
 }
 
 void OfferProviderClient::DropRepeatedTitles(OfferList& offers) {

@@ -28,6 +28,29 @@ protected:
         Transport transport = Transport::Awaited;
     };
 
+    // Replies are parsed, and their texts cleaned, on the feed worker, which takes a reader made on the frame with all
+    // it needs: it runs beside the game and touches nothing of it.
+    //
+    // An offer reader makes a record of one element of a list, or null when the element is no offer for us.
+    using OfferReader = std::function<OfferPtr(const Json& offer)>;
+    // An element of a list, as the worker read it.
+    struct ReadOffer {
+        OfferPtr offer;
+        bool isObject = false, mayBeAppOfTheDay = true;
+    };
+    // A reply, as the worker read it. What is not JSON reads as null.
+    struct ReadReply {
+        // The first elements of the list; none when the reply has no list.
+        std::optional<std::vector<ReadOffer>> list;
+        // A second list of records that a client keeps from the same reply.
+        OfferList others;
+        // The few other values of the reply that a client reads.
+        Json details;
+        // The reply as the log shows it, when the log is on.
+        std::string logText;
+    };
+    using ReplyReader = std::function<ReadReply(const Json& reply)>;
+
     explicit OfferProviderClient(Feed ownFeed) : feed(ownFeed) {}
 
     // Takes the address and the credentials from the configuration.
@@ -35,34 +58,39 @@ protected:
     virtual HttpRequest BuildRequest() const = 0;
     // Kept out of the log, should a reply repeat it.
     virtual std::string Secret() const { return {}; }
-    // Null for an offer that is not for us.
-    virtual OfferPtr ReadOffer(const Json& offer) const = 0;
+    virtual OfferReader Reader() const = 0;
+    // By default the list under the feed's key, read by Reader, and the test of an app of the day.
+    virtual ReplyReader ReplyReading() const;
+    virtual std::function<bool(const Json& offer)> AppOfTheDayTest() const { return {}; }
 
     virtual void HandleOnAppStartFinished() { StartIfListed(); }
-    virtual void HandleFullList(const Json& reply);
+    virtual void HandleFullList(ReadReply& reply);
     virtual Routine FetchAppOfTheDayOffer();
-    virtual bool MayBeAppOfTheDay(const Json& /*offer*/) const { return true; }
 
     void OnEnable() override;
     void OnStart() override { ReadSettings(); }
     void StartIfListed();
-    // Leaves `reply` missing when the request fails, and null when its answer is not JSON.
-    Routine Fetch(HttpRequest request, Json* reply) const;
-    // A record of this provider with the id and reward, as far as they are numbers.
-    OfferPtr NewOffer(const Json& id, const Json& reward) const;
-    void LogReply(const Json& reply) const;
+    // Leaves `reply` empty when the request fails.
+    Routine Fetch(HttpRequest request, ReplyReader reader, std::optional<ReadReply>* reply) const;
+    // The text that the log would show of a reply, or none when the log is off.
+    std::function<std::string(const Json& reply)> LogTextMaker() const;
+    void LogReply(const ReadReply& reply) const;
+    // A record of the provider with the id and reward, as far as they are numbers.
+    static OfferPtr NewOffer(Tallowfen::PreOfferwallType type, const Json& id, const Json& reward);
+    OfferPtr NewOffer(const Json& id, const Json& reward) const { return NewOffer(feed.type, id, reward); }
     // The first of several with the same title stays.
     static void DropRepeatedTitles(OfferList& offers);
     // Some feeds escape their links twice.
     static std::string Link(const Json& text) { return Replace(text.AsString(), "\\", ""); }
 
+    Feed feed;
+
 private:
     void Refresh();
     Routine FetchAllOffers();
 
-    Feed feed;
     // The offers that are left to choose from; none when the last reply had no list.
-    std::optional<std::vector<Json>> appOfTheDayOffersJSON;
+    std::optional<std::vector<ReadOffer>> appOfTheDayPool;
 };
 
 }

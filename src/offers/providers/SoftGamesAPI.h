@@ -12,5 +12,5 @@ private:
     void OnEnable() override;
     void HandleOnAppStartFinished();
     static Routine FetchTopGrossingOffers();
-    static void ParseOffers(const Json& catalogue);
+    static std::function<std::optional<Corvask::OfferList>()> Reader(std::string body);
 };

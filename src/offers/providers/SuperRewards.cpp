@@ -1,6 +1,7 @@
 #include "offers/providers/SuperRewards.h"
 
 #include "core/server/ServerCommunicationController.h"
+#include "engine/data/FeedWorker.h"
 #include "offers/OfferLink.h"
 #include "offers/providers/FeedText.h"
 #include "platform/Device.h"
@@ -84,27 +85,52 @@ void SuperRewards::LoadOffers() {
         Settings::Get("SuperRewardsOffersUrl"), QueryValue(*appCode), QueryValue(*userID),
         QueryValue(ExternalAddress()), click_source, version, QueryValue(Localization::LanguageCode()));
     ++*connectionAttempts;
-    Requests::Run(Requests::MakeRequestRoutine(url, std::nullopt, HandleOffers, HandleLoadFailed));
+    Requests::Run(FetchOffers(url));
 }
 
-void SuperRewards::HandleOffers(const Requests::Reply& reply) {
-    *connectionAttempts = 0;
-    const auto* document = std::get_if<XmlElement>(&reply);
-    const XmlElement* list = document ? document->Child("offers") : nullptr;
-    *status = list ? OfferWallStatus::Loaded : OfferWallStatus::CannotLoad;
-    if (!list) return;
+// A request as Requests makes them, whose reply is read on the feed worker: it may be large, and each offer's texts
+// are cleaned as they are read.
+Routine SuperRewards::FetchOffers(std::string url) {
+    const HttpCall call = Http::Send({.method = "GET", .url = url});
+    co_await call.Finished();
+    const HttpResponse& response = call.Response();
+    if (*debug) Log::Info("[SuperRewards] Request: " + response.body);
+    if (response.IsError()) {
+        const std::string error = response.IsNetworkError() ? response.error : fmt::format("HTTP {}", response.status);
+        Log::Error("[SuperRewards] Error making request: " + error);
+        HandleLoadFailed();
+        co_return;
+    }
+    std::function<Wall()> read = [body = call.TakeBody()] { return ReadWall(body); };
+    std::optional<Wall> wall;
+    Routine reading = FeedWorker::Read(std::move(read), &wall);
+    co_await reading;
+    if (wall) HandleOffers(*wall);
+}
 
-    offers->clear();
-    payOffers->clear();
+SuperRewards::Wall SuperRewards::ReadWall(const std::string& body) {
+    Wall wall;
+    const auto document = XmlElement::Parse(body);
+    const XmlElement* list = document ? document->Child("offers") : nullptr;
+    if (!list) return wall;
+    wall.hasOffers = true;
     for (const XmlElement& element : list->children) {
         const XmlElement* image = element.Child("image");
-        image && !image->text.empty() ? AddIfWhole(*offers, element) : AddIfWhole(*payOffers, element);
+        image && !image->text.empty() ? AddIfWhole(wall.offers, element) : AddIfWhole(wall.payOffers, element);
     }
-
-    directOffers->clear();
     const XmlElement* directPay = document->Child("directpay");
     if (const XmlElement* providers = directPay ? directPay->Child("providers") : nullptr)
-        for (const XmlElement& element : providers->children) AddIfWhole(*directOffers, element);
+        for (const XmlElement& element : providers->children) AddIfWhole(wall.directOffers, element);
+    return wall;
+}
+
+void SuperRewards::HandleOffers(Wall& wall) {
+    *connectionAttempts = 0;
+    *status = wall.hasOffers ? OfferWallStatus::Loaded : OfferWallStatus::CannotLoad;
+    if (!wall.hasOffers) return;
+    *offers = std::move(wall.offers);
+    *payOffers = std::move(wall.payOffers);
+    *directOffers = std::move(wall.directOffers);
 }
 
 void SuperRewards::HandleLoadFailed() {

@@ -30,7 +30,17 @@ public:
     static Corvask::OfferList OfferRecords();
 
 private:
-    static void HandleOffers(const Requests::Reply& reply);
+    // The wall's reply as the feed worker read it; without offers when it held no list of them.
+    struct Wall {
+        bool hasOffers = false;
+        std::vector<Offer> offers;
+        std::vector<PayOffer> payOffers;
+        std::vector<DirectOffer> directOffers;
+    };
+
+    static Routine FetchOffers(std::string url);
+    static Wall ReadWall(const std::string& body);
+    static void HandleOffers(Wall& wall);
     static void HandleLoadFailed();
     static void HandleInstallTracked(const Requests::Reply& reply);
     static void HandleInstallFailed();

@@ -6,6 +6,7 @@
 #include "core/TimeController.h"
 #include "core/server/ServerCommunicationController.h"
 #include "core/server/ServerResponseData.h"
+#include "engine/data/OutsideText.h"
 #include "integrations/AnalyticsController.h"
 #include "integrations/notifications/LocalNotificationController.h"
 #include "mining/economy/Gold.h"
@@ -34,6 +35,31 @@ void LogSeason(const std::string& message) {
     DebugController::Log("SeasonChallengeController | " + message);
 }
 
+// A plate of one line shows fewer letters than this even at its least size.
+constexpr std::size_t WinnerNameLetters = 200;
+
+// The winner's name as it was stored and as it is shown.
+struct WinnerName {
+    std::string stored, shown;
+};
+PerRun<std::optional<WinnerName>> cleanedWinnerName;
+
+void RememberWinnerName(std::string stored) {
+    std::string shown = OutsideText::FromMarkup(stored, OutsideText::Box::OneLine, WinnerNameLetters);
+    *cleanedWinnerName = WinnerName{std::move(stored), std::move(shown)};
+}
+
+}
+
+const std::string& SeasonChallengeController::SeasonChallengeWinnerName() {
+    if (!*cleanedWinnerName) RememberWinnerName(Store::GetString("SeasonChallengeWinnerName"));
+    return (*cleanedWinnerName)->shown;
+}
+
+void SeasonChallengeController::SetSeasonChallengeWinnerName(const std::string& value) {
+    if (*cleanedWinnerName && (*cleanedWinnerName)->stored == value) return;
+    Store::SetString("SeasonChallengeWinnerName", value);
+    RememberWinnerName(value);
 }
 
 void SeasonChallengeController::OnEnable() {

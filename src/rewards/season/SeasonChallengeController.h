@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/data/OutsideText.h"
 #include "rewards/StoredTime.h"
 #include "ui/GameScreen.h"
 
@@ -102,14 +101,10 @@ public:
     static void SetSeasonChallengeWinnerId(int value) { Store::SetInt("SeasonChallengeWinnerId", value); }
     static int SeasonChallengeWinnerIdSeen() { return Store::GetInt("SeasonChallengeWinnerIdSeen", -1); }
     static void SetSeasonChallengeWinnerIdSeen(int value) { Store::SetInt("SeasonChallengeWinnerIdSeen", value); }
-    // The store keeps the name as the back end sent it, and every reader has it cleaned for one line; saves that hold
-    // a name from before cleaning existed are shown the same way.
-    static std::string SeasonChallengeWinnerName() {
-        return OutsideText::FromMarkup(Store::GetString("SeasonChallengeWinnerName"), OutsideText::Box::OneLine);
-    }
-    static void SetSeasonChallengeWinnerName(const std::string& value) {
-        Store::SetString("SeasonChallengeWinnerName", value);
-    }
+    // The store keeps the name as the back end sent it, and it is cleaned for one line once for each name it holds;
+    // saves that hold a name from before cleaning existed are shown the same way.
+    static const std::string& SeasonChallengeWinnerName();
+    static void SetSeasonChallengeWinnerName(const std::string& value);
     static bool NewWinnerAvailable() { return Store::GetBool("NewWinnerAvailable"); }
     static void SetNewWinnerAvailable(bool value) { Store::SetBool("NewWinnerAvailable", value); }
     static int InviteCount() { return Store::GetInt("SeasonChallengeInviteCount"); }
