@@ -86,9 +86,10 @@ struct Hostile {
 };
 
 // What a decode of any file may cost at most on the worker, under the address checker. The worst of these once took
-// 4 GB and seconds, or crashed.
+// 4 GB and seconds, or crashed. The JPEG library may hold 96 MB, the coefficients of the largest progressive photo;
+// what the decoders hold beside it is a few megabytes.
 constexpr auto MostTime = std::chrono::milliseconds(1000);
-constexpr std::int64_t MostHeapMegabytes = 64;
+constexpr std::int64_t MostHeapMegabytes = 96 + 4;
 
 void ExpectWithinBounds(const Measured& measured, const std::string& name) {
     EXPECT_LT(measured.time, MostTime) << name;
@@ -136,6 +137,13 @@ std::vector<Hostile> HostileFiles() {
                          Png({PngChunk("zzZz", decoy), PngHeader(side, side, 8, 0, false), data}), 0});
         if (side == 4096) files.push_back({"a PNG of 4096 px", Png({PngHeader(side, side, 8, 0, false), data}), 0});
     }
+    // A refinement scan walks every coefficient of the picture, yet in arithmetic coding, or where the coefficients
+    // are zero, costs almost no bytes: 2.3 MB and 700 bytes once took 4.2 and 1.5 s, 35 KB 0.7 s.
+    files.push_back(
+        {"an arithmetic JPEG", Jpeg({.isArithmetic = true}, [](int, int) { return PictureFiles::Rgba{}; }), 0});
+    files.push_back({"an arithmetic JPEG of 46 refinements", JpegOfRepeatedRefinements(4096, 46, true), 0});
+    files.push_back({"an arithmetic JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, true, true), 0});
+    files.push_back({"a JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, false, true), 0});
     std::string scans = Bytes({0xff, 0xd8}) + JpegTables() + JpegFrame(0xc2, 4096, 2048) + JpegScan(0, 0);
     for (int scan = 0; scan < 5000; ++scan) scans += JpegScan(1, 63);
     files.push_back({"a progressive JPEG of 5,000 empty scans", scans + Bytes({0xff, 0xd9}), 0});
@@ -292,6 +300,19 @@ std::vector<Ordinary> OrdinaryJpegs() {
          {512, 384},
          1,
          QuarterCentres(512, 384),
+         12},
+        {"a progressive camera's photo",
+         Jpeg({.width = 4032, .height = 3024, .isProgressive = true}, quarters(4032, 3024)),
+         {512, 384},
+         1,
+         QuarterCentres(512, 384),
+         12},
+        // Its coefficients are what the JPEG library may hold at most.
+        {"the largest progressive photo, in full colour",
+         Jpeg({.width = 4096, .height = 4000, .isProgressive = true, .isFullColour = true}, quarters(4096, 4000)),
+         {512, 500},
+         1,
+         QuarterCentres(512, 500),
          12},
     };
 }

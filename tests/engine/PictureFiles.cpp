@@ -169,6 +169,8 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     info.in_color_space = shape.components == 1 ? JCS_GRAYSCALE : shape.components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (shape.isFullColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    info.arith_code = shape.isArithmetic ? TRUE : FALSE;
     if (shape.components == 4) info.write_Adobe_marker = shape.isInverted ? TRUE : FALSE;
     if (shape.isProgressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
@@ -198,6 +200,47 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     std::string file(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
     return file;
+}
+
+std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, bool isEmpty) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = info.image_height = JDIMENSION(side);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    info.arith_code = isArithmetic ? TRUE : FALSE;
+    // The DC, then every AC coefficient but its lowest bit, then that bit: the scan that is repeated.
+    static jpeg_scan_info scans[3]{{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+    info.scan_info = scans;
+    info.num_scans = 3;
+    const auto blocks = JDIMENSION((side + 7) / 8);
+    const auto common = reinterpret_cast<j_common_ptr>(&info);
+    jvirt_barray_ptr coefficients[1]{info.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocks, blocks, 1)};
+    info.mem->realize_virt_arrays(common);
+    for (JDIMENSION row = 0; row < blocks; ++row) {
+        JBLOCKARRAY line = info.mem->access_virt_barray(common, coefficients[0], row, 1, TRUE);
+        for (JDIMENSION block = 0; block < blocks; ++block) {
+            for (int k = 1; k < DCTSIZE2; ++k) line[0][block][k] = JCOEF(isEmpty ? 0 : k % 2 ? 3 : -2);
+        }
+    }
+    jpeg_write_coefficients(&info, coefficients);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    // Entropy-coded data never hold 0xFF 0xDA, so the last of these is the last scan's start.
+    const std::size_t last = file.rfind("\xFF\xDA");
+    const std::string refinement = file.substr(last, file.size() - 2 - last);
+    file.resize(file.size() - 2);
+    for (int repeat = 1; repeat < repeats; ++repeat) file += refinement;
+    return file + Bytes({0xff, 0xd9});
 }
 
 std::string JpegFrame(int marker, int width, int height) {

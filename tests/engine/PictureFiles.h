@@ -36,9 +36,12 @@ std::string PngWithZerosAfterItsRows(int megabytes);
 // marker that says so where isInverted).
 struct JpegShape {
     int width = 16, height = 16, components = 3;
-    bool isProgressive = false, isInverted = true;
+    bool isProgressive = false, isInverted = true, isFullColour = false, isArithmetic = false;
 };
 std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>& colour);
+// A grey progressive picture whose every coefficient is made non-zero by its first scans, after which one refinement
+// scan comes that many times over: the decoder walks every coefficient again for each, and only warns of them.
+std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, bool isEmpty = false);
 // Built by hand: a grey baseline frame of that size, its tables, and an empty scan.
 std::string JpegFrame(int marker, int width, int height);
 std::string JpegTables();
