@@ -389,3 +389,30 @@ TEST(PictureDecoding, OrdinaryFilesShowAtTheirSizeInTheirColours) {
 }
 
 }
+
+// A picture shown smaller mixes each pixel with its neighbours. Only what is seen may mix, as much as it is seen, so
+// the colour beneath transparent pixels, white or black as a painting program leaves it, must not show at an edge.
+TEST(PictureDecoding, ShrunkEdgesShowOnlyTheColourOfTheShape) {
+    constexpr int Side = 1000;
+    // Rings, whose edges cross the shown pixels at every angle.
+    const auto isShape = [](int x, int y) { return int(std::hypot(x - 480, y - 530) / 27.3) % 2 == 0; };
+    for (const Rgba beneath : {Rgba{255, 255, 255, 0}, Rgba{0, 0, 0, 0}}) {
+        const Sprite shown = Sprite::Decode(Png(Side, Side, 8, 6, false, [&](int x, int y) {
+            const Rgba c = isShape(x, y) ? Red : beneath;
+            return Bytes({c.r, c.g, c.b, c.a});
+        }));
+        ASSERT_TRUE(shown);
+        const Bitmap& bitmap = shown.GetPicture()->frames.at(0).bitmap;
+        ASSERT_EQ(bitmap.width, 512);
+        int edges = 0, off = 0;
+        for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+            const int alpha = bitmap.pixels[at + 3];
+            edges += alpha > 0 && alpha < 255;
+            const Rgba wanted = Premultiplied({Red.r, Red.g, Red.b, alpha});
+            off += std::abs(bitmap.pixels[at] - wanted.r) > 2 || std::abs(bitmap.pixels[at + 1] - wanted.g) > 2 ||
+                   std::abs(bitmap.pixels[at + 2] - wanted.b) > 2;
+        }
+        EXPECT_GT(edges, 1000) << beneath.r;
+        EXPECT_EQ(off, 0) << "of " << edges << " edge pixels, over " << beneath.r;
+    }
+}
