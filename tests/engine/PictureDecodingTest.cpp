@@ -107,12 +107,14 @@ std::vector<Hostile> HostileFiles() {
         {"a hidden GIF frame of 65,535 px", GifWithHiddenFrames(1, 65535), 4},
         {"a hidden GIF frame of 16,000 px", GifWithHiddenFrames(1, 16000), 4},
         {"eight hidden GIF frames of 8,192 px", GifWithHiddenFrames(8, 8192), 4},
-        {"a GIF frame larger than its screen",
-         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 4, .height = 4}, {.width = 16000, .height = 16000}}), 0},
+        // A frame that reaches past the screen is clipped to it, but this one costs too much to decode, and the file
+        // ends with the frames before it.
+        {"a GIF frame of 16,000 px on a screen of 4",
+         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 4, .height = 4}, {.width = 16000, .height = 16000}}), 4},
+        {"a GIF that starts with a frame of 16,000 px",
+         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 16000, .height = 16000}}), 0},
         {"a GIF screen over the pixel bound",
          Gif("GIF89a", 3000, 3000, {{}, {255, 255, 255}}, {{.width = 1, .height = 1, .indices = {1}}}), 0},
-        {"a GIF of more frames than the pixel bound allows",
-         Gif("GIF89a", 2048, 2048, {{}, {255, 255, 255}}, std::vector<GifFrame>(3, {.width = 1, .height = 1})), 0},
     };
     for (const int side : {20000, 65500}) {
         // The fill byte and the marker read as a segment 0xC000 long, which ends on the small header in the comment.
@@ -353,6 +355,21 @@ std::vector<Ordinary> OrdinaryGifs() {
          {4, 4},
          4,
          {{1, 0, 0, White}, {2, 0, 0, Green}, {2, 3, 3, Blue}, {3, 3, 3, None}, {3, 3, 0, Red}, {3, 1, 1, Green}}},
+        {"a GIF whose frame reaches past its screen, and one of no width",
+         Gif("GIF89a", 4, 4, palette,
+             {{.left = 2, .top = 1, .width = 4, .height = 4, .indices = pixels(16, 4)},
+              {.width = 0, .height = 4},
+              {.left = 0, .top = 3, .width = 1, .height = 1, .indices = {3}}}),
+         {4, 4},
+         2,
+         {{0, 1, 0, None}, {0, 2, 1, White}, {0, 3, 3, White}, {0, 1, 3, None}, {1, 0, 3, Blue}, {1, 3, 3, White}}},
+        {"a GIF whose frames end without an end code, one before its last pixel",
+         Gif("GIF89a", 4, 4, palette,
+             {{.width = 4, .height = 4, .indices = pixels(16, 1), .hasEndCode = false},
+              {.width = 4, .height = 4, .indices = pixels(8, 2), .hasEndCode = false}}),
+         {4, 4},
+         2,
+         {{0, 3, 3, Red}, {1, 0, 0, Green}, {1, 3, 1, Green}, {1, 0, 2, Red}, {1, 3, 3, Red}}},
         {"a GIF whose first frame was cropped to less than its screen",
          Gif("GIF89a", 6, 6, palette,
              {{.left = 2, .top = 2, .width = 2, .height = 2, .indices = pixels(4, 1)},
@@ -388,6 +405,62 @@ TEST(PictureDecoding, OrdinaryFilesShowAtTheirSizeInTheirColours) {
                                      testing::Field(&Picture::Frame::seconds, testing::FloatEq(0.2f))));
 }
 
+}
+
+// Animations as an ordinary image library writes them, each frame whole, each lasting a tenth of a second.
+std::string Animation(int side, int frames) {
+    std::vector<GifFrame> all;
+    for (int frame = 0; frame < frames; ++frame)
+        all.push_back(
+            {.width = side, .height = side, .indices = std::vector<int>(std::size_t(side) * side, frame % 4)});
+    return Gif("GIF89a", side, side, {Red, Green, Blue, White}, all, 0);
+}
+
+// Once refused, or shown standing still, or for half a second of three.
+TEST(PictureDecoding, AnimationsPlayAsLongAsTheyLastAtTheSizeTheyAreDrawn) {
+    const std::vector<Rgba> colours{Red, Green, Blue, White};
+    for (const auto& [side, frames] : {std::pair{512, 33}, {240, 146}, {480, 20}, {256, 30}}) {
+        const std::string name = std::to_string(side) + " px in " + std::to_string(frames) + " frames";
+        const Measured decoded = Decode(Animation(side, frames));
+        ASSERT_TRUE(decoded.sprite) << name;
+        ExpectWithinBounds(decoded, name);
+        EXPECT_EQ(decoded.sprite.Size(), Vec2(std::min(side, 512))) << name;
+        const std::vector<Picture::Frame>& kept = decoded.sprite.GetPicture()->frames;
+        EXPECT_GE(kept.size(), std::min<std::size_t>(std::size_t(frames), 30)) << name;
+        // A kept frame shows the first of those it stands for, and lasts as long as all of them.
+        const std::size_t every = (std::size_t(frames) + kept.size() - 1) / kept.size();
+        double seconds = 0;
+        for (std::size_t frame = 0; frame < kept.size(); ++frame) {
+            EXPECT_LE(std::max(kept[frame].bitmap.width, kept[frame].bitmap.height), 160) << name;
+            EXPECT_EQ(Shown(decoded.sprite, {int(frame), 0, 0}), colours[frame * every % 4]) << name << ", " << frame;
+            seconds += kept[frame].seconds;
+        }
+        EXPECT_NEAR(seconds, frames / 10.0, 1e-3) << name;
+    }
+    // Each frame of a large screen costs its pixels: the file ends where the bound was reached, and plays that long.
+    const Measured bounded = Decode(
+        Gif("GIF89a", 2048, 2048, colours, std::vector<GifFrame>(20, {.width = 1, .height = 1, .indices = {1}}), 0));
+    ASSERT_TRUE(bounded.sprite);
+    ExpectWithinBounds(bounded, "a GIF of 20 frames of 2048 px");
+    double seconds = 0;
+    for (const Picture::Frame& frame : bounded.sprite.GetPicture()->frames) seconds += frame.seconds;
+    EXPECT_GT(bounded.sprite.FrameCount(), 1);
+    EXPECT_NEAR(seconds, bounded.sprite.FrameCount() / 10.0, 1e-3);
+    EXPECT_LT(seconds, 2 - 0.05);
+}
+
+// An animation plays as many times as its file says, and stays on its last frame after that.
+TEST(PictureDecoding, AnimationsPlayAsOftenAsTheirFileSays) {
+    const std::vector<GifFrame> frames(2, {.width = 1, .height = 1, .indices = {1}});
+    for (const auto& [loops, plays] : {std::pair{std::optional<int>(), 1}, {0, 0}, {2, 3}}) {
+        const Sprite animation = Sprite::Decode(Gif("GIF89a", 1, 1, {None, Red}, frames, loops));
+        ASSERT_TRUE(animation) << plays;
+        const Picture& picture = *animation.GetPicture();
+        EXPECT_EQ(picture.plays, plays);
+        EXPECT_EQ(picture.FrameAt(0.15), 1u) << plays;
+        EXPECT_EQ(picture.FrameAt(0.2 * 3 + 0.05), plays == 0 ? 0u : 1u) << plays;
+        EXPECT_EQ(picture.FrameAt(0.2 * 2 + 0.05), plays == 1 ? 1u : 0u) << plays;
+    }
 }
 
 // A picture shown smaller mixes each pixel with its neighbours. Only what is seen may mix, as much as it is seen, so

@@ -259,7 +259,7 @@ std::string JpegScan(int first, int last) {
     return Bytes({0xff, 0xda, 0, 8, 1, 1, 0, first, last, 0});
 }
 
-std::string GifCodes(const std::vector<int>& indices) {
+std::string GifCodes(const std::vector<int>& indices, bool hasEndCode) {
     constexpr int Clear = 256, End = 257, Bits = 9, CodesBeforeClearing = 250;
     std::string packed;
     std::uint32_t pending = 0;
@@ -272,7 +272,7 @@ std::string GifCodes(const std::vector<int>& indices) {
         if (i % CodesBeforeClearing == 0) put(Clear);
         put(indices[i]);
     }
-    put(End);
+    if (hasEndCode) put(End);
     if (pendingBits > 0) packed += char(pending & 0xff);
     return packed;
 }
@@ -287,10 +287,11 @@ std::string GifBlocks(std::string_view packed) {
 }
 
 std::string Gif(std::string_view version, int width, int height, const std::vector<Rgba>& colours,
-                const std::vector<GifFrame>& frames) {
+                const std::vector<GifFrame>& frames, std::optional<int> loops) {
     const int bits = PaletteBits(colours.size());
     std::string file = std::string(version) + LittleEndian16(width) + LittleEndian16(height) +
                        Bytes({0x80 | 0x70 | (bits - 1), 0, 0}) + Palette(colours, 1 << bits);
+    if (loops) file += Bytes({0x21, 0xff, 11}) + "NETSCAPE2.0" + Bytes({3, 1}) + LittleEndian16(*loops) + Bytes({0});
     for (const GifFrame& frame : frames) {
         if (version == "GIF89a") {
             const int transparent = frame.transparent >= 0 ? 1 : 0;
@@ -302,7 +303,7 @@ std::string Gif(std::string_view version, int width, int height, const std::vect
                 LittleEndian16(frame.height);
         file += frame.colours.empty() ? Bytes({0})
                                       : Bytes({0x80 | (localBits - 1)}) + Palette(frame.colours, 1 << localBits);
-        file += '\x08' + GifBlocks(GifCodes(frame.indices));
+        file += '\x08' + GifBlocks(GifCodes(frame.indices, frame.hasEndCode));
     }
     return file + ';';
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,12 +54,14 @@ struct GifFrame {
     std::vector<int> indices;
     int disposal = 0, transparent = -1, centiseconds = 10;
     std::vector<Rgba> colours;
+    bool hasEndCode = true;
 };
-std::string GifCodes(const std::vector<int>& indices);
+std::string GifCodes(const std::vector<int>& indices, bool hasEndCode = true);
 // The codes in data blocks of at most 255 bytes, and the empty block that ends them.
 std::string GifBlocks(std::string_view packed);
+// Plays that many times more after the first where loops is given, 0 for ever.
 std::string Gif(std::string_view version, int width, int height, const std::vector<Rgba>& colours,
-                const std::vector<GifFrame>& frames);
+                const std::vector<GifFrame>& frames, std::optional<int> loops = std::nullopt);
 // A GIF of 4 × 4 whose one frame's data go on, after its last pixel, with blocks whose length byte reads as the start
 // of a frame of side × side, to a reader that looks for that byte.
 std::string GifWithHiddenFrames(int count, int side);

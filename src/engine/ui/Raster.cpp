@@ -30,6 +30,14 @@ void Raster::Paste(const Raster& part, int left, int top) {
 }
 
 Bitmap Raster::Shown(int maxSide) const {
+    return Averaged(pixels.data(), width, height, maxSide, false);
+}
+
+Bitmap Raster::Shrunk(const Bitmap& bitmap, int maxSide) {
+    return Averaged(bitmap.pixels.data(), bitmap.width, bitmap.height, maxSide, true);
+}
+
+Bitmap Raster::Averaged(const std::uint8_t* pixels, int width, int height, int maxSide, bool isPremultiplied) {
     const int longer = std::max(width, height);
     const auto side = [&](int length) {
         return longer <= maxSide ? length : std::max(1, int(std::int64_t(length) * maxSide / longer));
@@ -50,14 +58,14 @@ Bitmap Raster::Shown(int maxSide) const {
         std::ranges::fill(counts, 0);
         const int endY = int(std::int64_t(outY + 1) * height / shown.height);
         for (; y < endY; ++y) {
-            const std::uint8_t* in = Row(y);
+            const std::uint8_t* in = pixels + std::size_t(y) * std::size_t(width) * 4;
             for (int x = 0; x < width; ++x, in += 4) {
                 const auto out = std::size_t(column[std::size_t(x)]);
-                const std::uint32_t alpha = in[3];
+                const std::uint32_t alpha = in[3], weight = isPremultiplied ? 255 : alpha;
                 std::uint64_t* sum = &sums[out * 4];
-                sum[0] += in[0] * alpha;
-                sum[1] += in[1] * alpha;
-                sum[2] += in[2] * alpha;
+                sum[0] += in[0] * weight;
+                sum[1] += in[1] * weight;
+                sum[2] += in[2] * weight;
                 sum[3] += alpha;
                 ++counts[out];
             }

@@ -39,10 +39,14 @@ public:
     // Premultiplied, and with neither side longer than maxSide. Each shown pixel is the mean of the pixels it covers,
     // weighted by their alpha, so that the colour of a transparent pixel, which nobody sees, never shows at an edge.
     Bitmap Shown(int maxSide) const;
+    // A shown bitmap, shown smaller.
+    static Bitmap Shrunk(const Bitmap& bitmap, int maxSide);
     // A picture of this one frame, shown at that size; none when nothing could be made of it.
     std::shared_ptr<Picture> Still(Vec2 size) const;
 
 private:
+    static Bitmap Averaged(const std::uint8_t* pixels, int width, int height, int maxSide, bool isPremultiplied);
+
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
 };

@@ -64,6 +64,7 @@ Bitmap Picture::Rasterise(int width) const {
 std::size_t Picture::FrameAt(double seconds) const {
     double length = 0;
     for (const Frame& frame : frames) length += frame.seconds;
+    if (plays > 0 && seconds >= length * plays) return frames.empty() ? 0 : frames.size() - 1;
     double left = length > 0 ? std::fmod(seconds, length) : 0;
     std::size_t index = 0;
     while (index + 1 < frames.size() && left >= frames[index].seconds) left -= frames[index++].seconds;
