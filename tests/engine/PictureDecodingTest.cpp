@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <new>
 
 #include "PictureFiles.h"
 #include "engine/ui/Picture.h"
@@ -16,6 +19,21 @@ int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile vo
 std::size_t __sanitizer_get_allocated_size(const volatile void* pointer);
 }
 #endif
+
+// Allocations on this thread of that many bytes or more fail, as they do when memory runs out.
+thread_local std::size_t failingFrom = std::numeric_limits<std::size_t>::max();
+
+void* operator new(std::size_t size) {
+    if (size >= failingFrom) throw std::bad_alloc();
+    if (void* pointer = std::malloc(std::max<std::size_t>(size, 1))) return pointer;
+    throw std::bad_alloc();
+}
+void operator delete(void* pointer) noexcept {
+    std::free(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    std::free(pointer);
+}
 
 namespace {
 
@@ -42,6 +60,10 @@ public:
     }
     std::int64_t Megabytes() const {
         return peak >> 20;
+    }
+    // What is held now of what was allocated since.
+    std::int64_t Bytes() const {
+        return held;
     }
 
 private:
@@ -447,6 +469,31 @@ TEST(PictureDecoding, AnimationsPlayAsLongAsTheyLastAtTheSizeTheyAreDrawn) {
     EXPECT_GT(bounded.sprite.FrameCount(), 1);
     EXPECT_NEAR(seconds, bounded.sprite.FrameCount() / 10.0, 1e-3);
     EXPECT_LT(seconds, 2 - 0.05);
+}
+
+// A frame whose place is put back after it saves only that place: a screen of 4,096 × 2,048 is 32 MB, and saving
+// all of it once took 65 MB.
+TEST(PictureDecoding, AFrameThatIsPutBackSavesOnlyItsPlace) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "only the address checker sees every allocation";
+    const Measured decoded = Decode(Gif("GIF89a", 4096, 2048, {None, Red},
+                                        {{.width = 1, .height = 1, .indices = {1}, .disposal = 3},
+                                         {.left = 1, .width = 1, .height = 1, .indices = {1}}}));
+    ASSERT_TRUE(decoded.sprite);
+    EXPECT_EQ(decoded.sprite.FrameCount(), 2);
+    EXPECT_LT(decoded.heapMegabytes, 32 + 4);
+}
+
+// Whichever way a decode ends, what its library allocated is freed: here the rows that the JPEG is decoded into, at
+// half its size, cannot be had.
+TEST(PictureDecoding, ADecodeThatRunsOutOfMemoryLeavesNothingHeld) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "only the address checker sees every allocation";
+    const std::string photo =
+        Jpeg({.width = 1024, .height = 768}, [](int x, int y) { return Quarter(x, y, 1024, 768); });
+    const HeapPeak heap;
+    failingFrom = std::size_t(512) * 384 * 4;
+    EXPECT_THROW(Sprite::Decode(photo), std::bad_alloc);
+    failingFrom = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(heap.Bytes(), 0);
 }
 
 // An animation plays as many times as its file says, and stays on its last frame after that.
