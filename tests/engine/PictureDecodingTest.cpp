@@ -28,10 +28,11 @@ void* operator new(std::size_t size) {
     if (void* pointer = std::malloc(std::max<std::size_t>(size, 1))) return pointer;
     throw std::bad_alloc();
 }
-void operator delete(void* pointer) noexcept {
+// Out of line, so that the compiler sees no memory from new freed by free.
+[[gnu::noinline]] void operator delete(void* pointer) noexcept {
     std::free(pointer);
 }
-void operator delete(void* pointer, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* pointer, std::size_t) noexcept {
     std::free(pointer);
 }
 
@@ -173,6 +174,14 @@ std::vector<Hostile> HostileFiles() {
     files.push_back({"a progressive JPEG of 5,000 empty scans", scans + Bytes({0xff, 0xd9}), 0});
     files.push_back(
         {"a PNG with a gigabyte of compressed zeros after its last row", PngWithZerosAfterItsRows(1024), 16});
+    // Without the decoder's bounds on side chunks each took 512 MB and more than a second.
+    for (const std::string type : {"zTXt", "iCCP"}) {
+        const std::string chunk = PngChunk(type, std::string("Side") + '\0' + '\0' + ZlibWithZeros("", 256));
+        files.push_back({"a PNG whose " + type + " inflates to 256 MB",
+                         Png(
+                             2, 2, 8, 0, false, [](int, int) { return Bytes({9}); }, chunk),
+                         2});
+    }
     return files;
 }
 
@@ -275,6 +284,19 @@ std::vector<Ordinary> OrdinaryPngs() {
          {11, 9},
          1,
          EveryPixel(11, 9, rainbow)},
+        // Side chunks that the decoder holds too large to read are passed over.
+        {"a PNG with a text that inflates to a megabyte, and a colour profile of more",
+         Png(
+             5, 3, 8, 6, false,
+             [&](int x, int y) {
+                 const Rgba c = alpha(x, y);
+                 return Bytes({c.r, c.g, c.b, c.a});
+             },
+             PngChunk("iCCP", std::string("Profile") + '\0' + '\0' + ZlibWithZeros("", 2)) +
+                 PngChunk("zTXt", std::string("Comment") + '\0' + '\0' + ZlibWithZeros("", 1))),
+         {5, 3},
+         1,
+         EveryPixel(5, 3, alpha)},
         {"a PNG of 16 bits a channel",
          Png(6, 5, 16, 2, false,
              [](int x, int y) {
@@ -392,6 +414,12 @@ std::vector<Ordinary> OrdinaryGifs() {
          {4, 4},
          2,
          {{0, 3, 3, Red}, {1, 0, 0, Green}, {1, 3, 1, Green}, {1, 0, 2, Red}, {1, 3, 3, Red}}},
+        // An index past the colours draws nothing, rather than a colour read from beyond them.
+        {"a GIF with an index past its colours",
+         Gif("GIF89a", 2, 1, {Red, Green}, {{.width = 2, .height = 1, .indices = {1, 3}}}),
+         {2, 1},
+         1,
+         {{0, 0, 0, Green}, {0, 1, 0, None}}},
         {"a GIF whose first frame was cropped to less than its screen",
          Gif("GIF89a", 6, 6, palette,
              {{.left = 2, .top = 2, .width = 2, .height = 2, .indices = pixels(4, 1)},

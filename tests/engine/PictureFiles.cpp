@@ -133,17 +133,16 @@ std::string Png(int width, int height, int bitDepth, int colourType, bool interl
                 PngData(Zlib(PngRows(width, height, interlaced, sample)))});
 }
 
-std::string PngWithZerosAfterItsRows(int megabytes) {
-    const std::string rows = PngRows(16, 16, false, [](int x, int y) { return Bytes({1 + x + y}); });
+std::string ZlibWithZeros(std::string_view raw, int megabytes) {
     const std::string zeros(1 << 20, '\0');
     z_stream stream{};
     deflateInit(&stream, 9);
     // Each part ends on a whole byte, so that the last one, which refers only to the zeros before it, can be repeated.
-    std::string data = Deflated(stream, rows, Z_FULL_FLUSH);
+    std::string data = Deflated(stream, raw, Z_FULL_FLUSH);
     data += Deflated(stream, zeros, Z_FULL_FLUSH);
     const std::string moreZeros = Deflated(stream, zeros, Z_FULL_FLUSH);
     deflateEnd(&stream);
-    auto adler = adler32(adler32(1, reinterpret_cast<const Bytef*>(rows.data()), uInt(rows.size())),
+    auto adler = adler32(adler32(1, reinterpret_cast<const Bytef*>(raw.data()), uInt(raw.size())),
                          reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
     const auto zerosAdler = adler32(1, reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
     for (int megabyte = 1; megabyte < megabytes; ++megabyte) {
@@ -151,8 +150,12 @@ std::string PngWithZerosAfterItsRows(int megabytes) {
         adler = adler32_combine(adler, zerosAdler, z_off_t(zeros.size()));
     }
     // An empty last block, and the check of all that came before.
-    data += Bytes({0x03, 0x00}) + BigEndian32(std::uint32_t(adler));
-    return Png({PngHeader(16, 16, 8, 0, false), PngData(data)});
+    return data + Bytes({0x03, 0x00}) + BigEndian32(std::uint32_t(adler));
+}
+
+std::string PngWithZerosAfterItsRows(int megabytes) {
+    const std::string rows = PngRows(16, 16, false, [](int x, int y) { return Bytes({1 + x + y}); });
+    return Png({PngHeader(16, 16, 8, 0, false), PngData(ZlibWithZeros(rows, megabytes))});
 }
 
 std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>& colour) {

@@ -30,6 +30,8 @@ std::string Zlib(std::string_view raw);
 std::string Png(const std::vector<std::string>& chunks);
 std::string Png(int width, int height, int bitDepth, int colourType, bool interlaced, const PngSample& sample,
                 const std::string& sideChunks = "");
+// The raw bytes compressed, and after them that many megabytes of zeros, which cost almost no bytes.
+std::string ZlibWithZeros(std::string_view raw, int megabytes);
 // A small picture whose compressed data go on after its last row, with that many megabytes more of zeros.
 std::string PngWithZerosAfterItsRows(int megabytes);
 
