@@ -177,6 +177,12 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     if (shape.components == 4) info.write_Adobe_marker = shape.isInverted ? TRUE : FALSE;
     if (shape.isProgressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    if (shape.orientation != 0) {
+        // A big-endian TIFF header, and its first directory of one entry: a short, the orientation.
+        const std::string exif = std::string("Exif\0\0MM\0*", 10) + BigEndian32(8) + Bytes({0, 1, 0x01, 0x12, 0, 3}) +
+                                 BigEndian32(1) + Bytes({0, shape.orientation, 0, 0}) + BigEndian32(0);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), unsigned(exif.size()));
+    }
     std::vector<JSAMPLE> row(std::size_t(shape.width) * std::size_t(shape.components));
     while (info.next_scanline < info.image_height) {
         const int y = int(info.next_scanline);

@@ -40,6 +40,8 @@ std::string PngWithZerosAfterItsRows(int megabytes);
 struct JpegShape {
     int width = 16, height = 16, components = 3;
     bool isProgressive = false, isInverted = true, isFullColour = false, isArithmetic = false;
+    // Where it is not 0, how the picture is to be turned to be seen upright, as a camera writes it beside the photo.
+    int orientation = 0;
 };
 std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>& colour);
 // A grey progressive picture whose every coefficient is made non-zero by its first scans, after which one refinement

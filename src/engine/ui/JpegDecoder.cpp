@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <string_view>
 
 #include "engine/ui/Raster.h"
 
@@ -51,6 +52,37 @@ void WatchJpegScans(j_common_ptr common) {
     if (guard.coefficients > MaxJpegCoefficients) EscapeJpeg(common);
 }
 
+// How the photo is to be turned to be seen upright, 1 to 8, from the camera's data that the library kept; 1 where
+// they do not say. The directory of the first picture holds it, in the byte order that the data name.
+int Orientation(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        const std::string_view data(reinterpret_cast<const char*>(marker->data), marker->data_length);
+        if (marker->marker != JPEG_APP0 + 1 || !data.starts_with(std::string_view("Exif\0\0", 6))) continue;
+        const std::string_view tiff = data.substr(6);
+        if (tiff.size() < 8 || (!tiff.starts_with("II") && !tiff.starts_with("MM"))) return 1;
+        const bool isLittle = tiff[0] == 'I';
+        const auto number = [&](std::size_t at, int bytes) -> std::int64_t {
+            if (at > tiff.size() || tiff.size() - at < std::size_t(bytes)) return -1;
+            std::int64_t value = 0;
+            for (int i = 0; i < bytes; ++i)
+                value |= std::int64_t(std::uint8_t(tiff[at + std::size_t(i)])) << 8 * (isLittle ? i : bytes - 1 - i);
+            return value;
+        };
+        const std::int64_t directory = number(4, 4),
+                           entries = number(std::size_t(std::max<std::int64_t>(directory, 0)), 2);
+        if (directory < 8 || entries < 0) return 1;
+        for (std::int64_t entry = 0; entry < entries; ++entry) {
+            const auto at = std::size_t(directory + 2 + entry * 12);
+            const std::int64_t tag = number(at, 2);
+            if (tag < 0) return 1;
+            const std::int64_t value = number(at + 8, 2);
+            if (tag == 0x0112 && number(at + 2, 2) == 3) return value >= 1 && value <= 8 ? int(value) : 1;
+        }
+        return 1;
+    }
+    return 1;
+}
+
 // The steps that may end in the library's escape. No object that needs destroying lives in this frame, so leaving it
 // by the escape is safe.
 bool ReadJpeg(jpeg_decompress_struct& info, JpegGuard& guard, std::string_view bytes, Raster& raster, int& width,
@@ -60,6 +92,8 @@ bool ReadJpeg(jpeg_decompress_struct& info, JpegGuard& guard, std::string_view b
     info.mem->max_memory_to_use = MaxJpegMemory;
     info.progress = &guard.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    // The start of the camera's data, where its orientation lies, and no more of each of them.
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 4096);
     // Arithmetic coding lets a scan cost almost nothing in bytes and much in work, and browsers do not decode it.
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.arith_code) return false;
     width = int(std::min<JDIMENSION>(info.image_width, Raster::MaxSide + 1));
@@ -122,7 +156,10 @@ std::shared_ptr<Picture> JpegDecoder::Decode(std::string_view bytes) {
     Raster raster;
     int width = 0, height = 0;
     if (!ReadJpeg(info, guard, bytes, raster, width, height)) return nullptr;
-    return raster.Still(Raster::ShownSize(width, height));
+    const int orientation = Orientation(info);
+    if (orientation == 1) return raster.Still(Raster::ShownSize(width, height));
+    return raster.Oriented(orientation)
+        .Still(orientation >= 5 ? Raster::ShownSize(height, width) : Raster::ShownSize(width, height));
 }
 
 }

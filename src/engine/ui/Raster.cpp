@@ -29,6 +29,27 @@ void Raster::Paste(const Raster& part, int left, int top) {
         std::memcpy(Row(top + y) + std::size_t(left) * 4, part.Row(y), std::size_t(part.width) * 4);
 }
 
+Raster Raster::Oriented(int orientation) const {
+    if (orientation < 2 || orientation > 8) return *this;
+    // From 5 on, rows become columns.
+    const bool isTurned = orientation >= 5;
+    Raster turned;
+    turned.Resize(isTurned ? height : width, isTurned ? width : height);
+    for (int y = 0; y < turned.height; ++y) {
+        std::uint8_t* out = turned.Row(y);
+        for (int x = 0; x < turned.width; ++x, out += 4) {
+            // Where the shown pixel is stored.
+            const int across = isTurned ? y : x, down = isTurned ? x : y;
+            const bool isMirroredAcross = orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
+            const bool isMirroredDown = orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
+            const int storedX = isMirroredAcross ? width - 1 - across : across;
+            const int storedY = isMirroredDown ? height - 1 - down : down;
+            std::memcpy(out, Row(storedY) + std::size_t(storedX) * 4, 4);
+        }
+    }
+    return turned;
+}
+
 Bitmap Raster::Shown(int maxSide) const {
     return Averaged(pixels.data(), width, height, maxSide, false);
 }

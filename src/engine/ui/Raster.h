@@ -35,6 +35,8 @@ public:
     // The part of the raster that starts at left, top, and back.
     Raster Cut(int left, int top, int cutWidth, int cutHeight) const;
     void Paste(const Raster& part, int left, int top);
+    // Turned and mirrored as a photo's orientation, 1 to 8, says it is to be seen upright.
+    Raster Oriented(int orientation) const;
 
     // Premultiplied, and with neither side longer than maxSide. Each shown pixel is the mean of the pixels it covers,
     // weighted by their alpha, so that the colour of a transparent pixel, which nobody sees, never shows at an edge.
