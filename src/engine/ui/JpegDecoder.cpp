@@ -17,9 +17,9 @@ namespace {
 // A progressive JPEG needs about ten scans; each one more walks the whole picture again.
 constexpr int MaxJpegScans = 48;
 // What all the scans of a file may decode together, in coefficients, each counted once for each scan that walks it:
-// every coefficient of the largest picture in three colours, four times over. A progressive photo walks each about
-// twice, which for the largest, of 4,096 × 4,096 unsubsampled, makes 117 million. Such a scan may cost almost no bytes,
-// so its bytes do not bound it.
+// every coefficient of the largest picture in three colours, four times over, 201 million. A progressive photo walks
+// each two or three times, which for the largest, of 4,096 × 4,096 unsubsampled, makes 117 million. A scan may cost
+// almost no bytes, so a file's length does not bound it.
 constexpr std::int64_t MaxJpegCoefficients = 4 * 3 * Raster::MaxSide * Raster::MaxSide;
 // What the JPEG library may hold at once: the coefficients of a progressive camera photo fit, even unsubsampled.
 constexpr long MaxJpegMemory = 96L << 20;
