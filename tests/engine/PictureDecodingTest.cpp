@@ -163,12 +163,17 @@ std::vector<Hostile> HostileFiles() {
         if (side == 4096) files.push_back({"a PNG of 4096 px", Png({PngHeader(side, side, 8, 0, false), data}), 0});
     }
     // A refinement scan walks every coefficient of the picture, yet in arithmetic coding, or where the coefficients
-    // are zero, costs almost no bytes: 2.3 MB and 700 bytes once took 4.2 and 1.5 s, 35 KB 0.7 s.
+    // are zero, costs almost no bytes: 2.3 MB and 700 bytes once took 4.2 and 1.5 s, 34 KB 0.3 s, and 1.6 MB that
+    // refine the first coefficient of each block 0.4 s.
     files.push_back(
         {"an arithmetic JPEG", Jpeg({.isArithmetic = true}, [](int, int) { return PictureFiles::Rgba{}; }), 0});
     files.push_back({"an arithmetic JPEG of 46 refinements", JpegOfRepeatedRefinements(4096, 46, true), 0});
-    files.push_back({"an arithmetic JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, true, true), 0});
-    files.push_back({"a JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, false, true), 0});
+    files.push_back(
+        {"an arithmetic JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, true, Refined::AllZero), 0});
+    files.push_back(
+        {"a JPEG of 20 empty refinements", JpegOfRepeatedRefinements(4096, 20, false, Refined::AllZero), 0});
+    files.push_back({"a JPEG of 46 refinements of the first coefficient",
+                     JpegOfRepeatedRefinements(4096, 46, false, Refined::First), 0});
     std::string scans = Bytes({0xff, 0xd8}) + JpegTables() + JpegFrame(0xc2, 4096, 2048) + JpegScan(0, 0);
     for (int scan = 0; scan < 5000; ++scan) scans += JpegScan(1, 63);
     files.push_back({"a progressive JPEG of 5,000 empty scans", scans + Bytes({0xff, 0xd9}), 0});

@@ -211,7 +211,7 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     return file;
 }
 
-std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, bool isEmpty) {
+std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, Refined refined) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -225,10 +225,12 @@ std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, 
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
     info.arith_code = isArithmetic ? TRUE : FALSE;
-    // The DC, then every AC coefficient but its lowest bit, then that bit: the scan that is repeated.
+    // The DC, then every AC coefficient but its lowest bit, then that bit: the scan that is repeated. Or the DC but
+    // its lowest bit, then that bit.
     static jpeg_scan_info scans[3]{{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
-    info.scan_info = scans;
-    info.num_scans = 3;
+    static jpeg_scan_info firstScans[2]{{1, {0}, 0, 0, 0, 1}, {1, {0}, 0, 0, 1, 0}};
+    info.scan_info = refined == Refined::First ? firstScans : scans;
+    info.num_scans = refined == Refined::First ? 2 : 3;
     const auto blocks = JDIMENSION((side + 7) / 8);
     const auto common = reinterpret_cast<j_common_ptr>(&info);
     jvirt_barray_ptr coefficients[1]{info.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocks, blocks, 1)};
@@ -236,7 +238,9 @@ std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, 
     for (JDIMENSION row = 0; row < blocks; ++row) {
         JBLOCKARRAY line = info.mem->access_virt_barray(common, coefficients[0], row, 1, TRUE);
         for (JDIMENSION block = 0; block < blocks; ++block) {
-            for (int k = 1; k < DCTSIZE2; ++k) line[0][block][k] = JCOEF(isEmpty ? 0 : k % 2 ? 3 : -2);
+            line[0][block][0] = JCOEF(refined == Refined::First ? block % 7 * 3 + 1 : 0);
+            for (int k = 1; k < DCTSIZE2; ++k)
+                line[0][block][k] = JCOEF(refined == Refined::AllNonZero ? k % 2 ? 3 : -2 : 0);
         }
     }
     jpeg_write_coefficients(&info, coefficients);

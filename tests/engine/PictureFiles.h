@@ -44,9 +44,11 @@ struct JpegShape {
     int orientation = 0;
 };
 std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>& colour);
-// A grey progressive picture whose every coefficient is made non-zero by its first scans, after which one refinement
-// scan comes that many times over: the decoder walks every coefficient again for each, and only warns of them.
-std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, bool isEmpty = false);
+// A grey progressive picture whose first scans make its coefficients what is given, after which one refinement scan
+// comes that many times over: the decoder walks every block again for each, and only warns of them. The scans refine
+// every coefficient but the first, non-zero or zero, or the first alone.
+enum class Refined { AllNonZero, AllZero, First };
+std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, Refined refined = Refined::AllNonZero);
 // Built by hand: a grey baseline frame of that size, its tables, and an empty scan.
 std::string JpegFrame(int marker, int width, int height);
 std::string JpegTables();

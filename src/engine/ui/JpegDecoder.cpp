@@ -21,6 +21,10 @@ constexpr int MaxJpegScans = 48;
 // each two or three times, which for the largest, of 4,096 × 4,096 unsubsampled, makes 117 million. A scan may cost
 // almost no bytes, so a file's length does not bound it.
 constexpr std::int64_t MaxJpegCoefficients = 4 * 3 * Raster::MaxSide * Raster::MaxSide;
+// Each block of 8 × 8 that a scan walks costs as much as a few dozen of its coefficients, however few of them the scan
+// holds: all the blocks of the largest picture in three colours, eight times over. A progressive photo walks its
+// blocks of brightness six times and those of colour four.
+constexpr std::int64_t MaxJpegBlocks = 8 * 3 * Raster::MaxSide * Raster::MaxSide / 64;
 // What the JPEG library may hold at once: the coefficients of a progressive camera photo fit, even unsubsampled.
 constexpr long MaxJpegMemory = 96L << 20;
 
@@ -30,7 +34,7 @@ struct JpegGuard {
     std::jmp_buf escape{};
     jpeg_progress_mgr progress{};
     bool isReadingScans = false;
-    std::int64_t coefficients = 0;
+    std::int64_t blocks = 0, coefficients = 0;
 };
 
 [[noreturn]] void EscapeJpeg(j_common_ptr info) {
@@ -48,8 +52,9 @@ void WatchJpegScans(j_common_ptr common) {
     const jpeg_component_info& only = *info->cur_comp_info[0];
     const std::int64_t blocks = info->comps_in_scan > 1 ? std::int64_t(info->MCUs_per_row) * info->blocks_in_MCU
                                                         : std::int64_t(only.width_in_blocks) * only.v_samp_factor;
+    guard.blocks += blocks;
     guard.coefficients += blocks * (std::max(info->Se - info->Ss, 0) + 1);
-    if (guard.coefficients > MaxJpegCoefficients) EscapeJpeg(common);
+    if (guard.blocks > MaxJpegBlocks || guard.coefficients > MaxJpegCoefficients) EscapeJpeg(common);
 }
 
 // How the photo is to be turned to be seen upright, 1 to 8, from the camera's data that the library kept; 1 where
