@@ -19,7 +19,7 @@ constexpr int MaxAnimationSide = 160;
 constexpr std::int64_t MaxKeptPixels = 4 * std::int64_t(Raster::MaxShownSide) * Raster::MaxShownSide;
 // What the frames of a file may cost together, in pixels walked: each frame's own, and the screen's for each, which
 // is shrunk to be kept. Where a file would pass this, or have more frames, it ends with what was read.
-constexpr std::int64_t MaxGifWork = 64 << 20, MaxGifFrames = 4096;
+constexpr std::int64_t MaxGifWork = 32 << 20, MaxGifFrames = 4096;
 
 // The frames of a GIF, laid one after another onto its screen, by the kind of disposal and the transparent colour of
 // each. A frame that reaches past the screen is clipped to it.
