@@ -19,12 +19,15 @@ void Raster::Resize(int newWidth, int newHeight) {
 Raster Raster::Cut(int left, int top, int cutWidth, int cutHeight) const {
     Raster part;
     part.Resize(cutWidth, cutHeight);
+    // A part of no pixels has no rows to copy.
+    if (part.pixels.empty()) return part;
     for (int y = 0; y < cutHeight; ++y)
         std::memcpy(part.Row(y), Row(top + y) + std::size_t(left) * 4, std::size_t(cutWidth) * 4);
     return part;
 }
 
 void Raster::Paste(const Raster& part, int left, int top) {
+    if (part.pixels.empty()) return;
     for (int y = 0; y < part.height; ++y)
         std::memcpy(Row(top + y) + std::size_t(left) * 4, part.Row(y), std::size_t(part.width) * 4);
 }
