@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <new>
 
 #include "PictureFiles.h"
 #include "engine/ui/Picture.h"
@@ -16,6 +19,22 @@ int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile vo
 std::size_t __sanitizer_get_allocated_size(const volatile void* pointer);
 }
 #endif
+
+// Allocations on this thread of that many bytes or more fail, as they do when memory runs out.
+thread_local std::size_t failingFrom = std::numeric_limits<std::size_t>::max();
+
+void* operator new(std::size_t size) {
+    if (size >= failingFrom) throw std::bad_alloc();
+    if (void* pointer = std::malloc(std::max<std::size_t>(size, 1))) return pointer;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler sees no memory from new freed by free.
+[[gnu::noinline]] void operator delete(void* pointer) noexcept {
+    std::free(pointer);
+}
+[[gnu::noinline]] void operator delete(void* pointer, std::size_t) noexcept {
+    std::free(pointer);
+}
 
 namespace {
 
@@ -42,6 +61,10 @@ public:
     }
     std::int64_t Megabytes() const {
         return peak >> 20;
+    }
+    // What is held now of what was allocated since.
+    std::int64_t Bytes() const {
+        return held;
     }
 
 private:
@@ -86,9 +109,10 @@ struct Hostile {
 };
 
 // What a decode of any file may cost at most on the worker, under the address checker. The worst of these once took
-// 4 GB and seconds, or crashed.
+// 4 GB and seconds, or crashed. The JPEG library may hold 96 MB, the coefficients of the largest progressive photo;
+// what the decoders hold beside it is a few megabytes.
 constexpr auto MostTime = std::chrono::milliseconds(1000);
-constexpr std::int64_t MostHeapMegabytes = 64;
+constexpr std::int64_t MostHeapMegabytes = 96 + 4;
 
 void ExpectWithinBounds(const Measured& measured, const std::string& name) {
     EXPECT_LT(measured.time, MostTime) << name;
@@ -106,12 +130,14 @@ std::vector<Hostile> HostileFiles() {
         {"a hidden GIF frame of 65,535 px", GifWithHiddenFrames(1, 65535), 4},
         {"a hidden GIF frame of 16,000 px", GifWithHiddenFrames(1, 16000), 4},
         {"eight hidden GIF frames of 8,192 px", GifWithHiddenFrames(8, 8192), 4},
-        {"a GIF frame larger than its screen",
-         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 4, .height = 4}, {.width = 16000, .height = 16000}}), 0},
+        // A frame that reaches past the screen is clipped to it, but this one costs too much to decode, and the file
+        // ends with the frames before it.
+        {"a GIF frame of 16,000 px on a screen of 4",
+         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 4, .height = 4}, {.width = 16000, .height = 16000}}), 4},
+        {"a GIF that starts with a frame of 16,000 px",
+         Gif("GIF89a", 4, 4, {{}, {255, 255, 255}}, {{.width = 16000, .height = 16000}}), 0},
         {"a GIF screen over the pixel bound",
          Gif("GIF89a", 3000, 3000, {{}, {255, 255, 255}}, {{.width = 1, .height = 1, .indices = {1}}}), 0},
-        {"a GIF of more frames than the pixel bound allows",
-         Gif("GIF89a", 2048, 2048, {{}, {255, 255, 255}}, std::vector<GifFrame>(3, {.width = 1, .height = 1})), 0},
     };
     for (const int side : {20000, 65500}) {
         // The fill byte and the marker read as a segment 0xC000 long, which ends on the small header in the comment.
@@ -136,11 +162,31 @@ std::vector<Hostile> HostileFiles() {
                          Png({PngChunk("zzZz", decoy), PngHeader(side, side, 8, 0, false), data}), 0});
         if (side == 4096) files.push_back({"a PNG of 4096 px", Png({PngHeader(side, side, 8, 0, false), data}), 0});
     }
+    // A refinement scan walks every coefficient of the picture, yet in arithmetic coding, or where the coefficients
+    // are zero, costs almost no bytes: 2.3 MB and 700 bytes once took 4.2 and 1.5 s, 34 KB 0.3 s, and 1.6 MB that
+    // refine the first coefficient of each block 0.4 s.
+    files.push_back(
+        {"an arithmetic JPEG", Jpeg({.isArithmetic = true}, [](int, int) { return PictureFiles::Rgba{}; }), 0});
+    files.push_back({"an arithmetic JPEG of 46 refinements", JpegOfRepeatedRefinements(4096, 46, true), 0});
+    files.push_back(
+        {"an arithmetic JPEG of 46 empty refinements", JpegOfRepeatedRefinements(4096, 46, true, Refined::AllZero), 0});
+    files.push_back(
+        {"a JPEG of 20 empty refinements", JpegOfRepeatedRefinements(4096, 20, false, Refined::AllZero), 0});
+    files.push_back({"a JPEG of 46 refinements of the first coefficient",
+                     JpegOfRepeatedRefinements(4096, 46, false, Refined::First), 0});
     std::string scans = Bytes({0xff, 0xd8}) + JpegTables() + JpegFrame(0xc2, 4096, 2048) + JpegScan(0, 0);
     for (int scan = 0; scan < 5000; ++scan) scans += JpegScan(1, 63);
     files.push_back({"a progressive JPEG of 5,000 empty scans", scans + Bytes({0xff, 0xd9}), 0});
     files.push_back(
         {"a PNG with a gigabyte of compressed zeros after its last row", PngWithZerosAfterItsRows(1024), 16});
+    // Without the decoder's bounds on side chunks each took 512 MB and more than a second.
+    for (const std::string type : {"zTXt", "iCCP"}) {
+        const std::string chunk = PngChunk(type, std::string("Side") + '\0' + '\0' + ZlibWithZeros("", 256));
+        files.push_back({"a PNG whose " + type + " inflates to 256 MB",
+                         Png(
+                             2, 2, 8, 0, false, [](int, int) { return Bytes({9}); }, chunk),
+                         2});
+    }
     return files;
 }
 
@@ -243,6 +289,19 @@ std::vector<Ordinary> OrdinaryPngs() {
          {11, 9},
          1,
          EveryPixel(11, 9, rainbow)},
+        // Side chunks that the decoder holds too large to read are passed over.
+        {"a PNG with a text that inflates to a megabyte, and a colour profile of more",
+         Png(
+             5, 3, 8, 6, false,
+             [&](int x, int y) {
+                 const Rgba c = alpha(x, y);
+                 return Bytes({c.r, c.g, c.b, c.a});
+             },
+             PngChunk("iCCP", std::string("Profile") + '\0' + '\0' + ZlibWithZeros("", 2)) +
+                 PngChunk("zTXt", std::string("Comment") + '\0' + '\0' + ZlibWithZeros("", 1))),
+         {5, 3},
+         1,
+         EveryPixel(5, 3, alpha)},
         {"a PNG of 16 bits a channel",
          Png(6, 5, 16, 2, false,
              [](int x, int y) {
@@ -274,6 +333,25 @@ std::vector<Ordinary> OrdinaryJpegs() {
          1,
          QuarterCentres(64, 48),
          12},
+        // A camera held on its side, or upside down, says how the photo is to be turned.
+        {"a photo taken turned to the right",
+         Jpeg({.width = 64, .height = 32, .orientation = 6}, quarters(64, 32)),
+         {32, 64},
+         1,
+         {{0, 8, 16, Green}, {0, 24, 16, Red}, {0, 8, 48, White}, {0, 24, 48, Blue}},
+         12},
+        {"a photo taken turned to the left",
+         Jpeg({.width = 64, .height = 32, .orientation = 8}, quarters(64, 32)),
+         {32, 64},
+         1,
+         {{0, 8, 16, Blue}, {0, 24, 16, White}, {0, 8, 48, Red}, {0, 24, 48, Green}},
+         12},
+        {"a photo taken upside down and mirrored",
+         Jpeg({.width = 64, .height = 32, .orientation = 4}, quarters(64, 32)),
+         {64, 32},
+         1,
+         {{0, 16, 8, Green}, {0, 48, 8, White}, {0, 16, 24, Red}, {0, 48, 24, Blue}},
+         12},
         {"a CMYK JPEG with inverted ink",
          Jpeg({.width = 32, .height = 32, .components = 4}, quarters(32, 32)),
          {32, 32},
@@ -292,6 +370,19 @@ std::vector<Ordinary> OrdinaryJpegs() {
          {512, 384},
          1,
          QuarterCentres(512, 384),
+         12},
+        {"a progressive camera's photo",
+         Jpeg({.width = 4032, .height = 3024, .isProgressive = true}, quarters(4032, 3024)),
+         {512, 384},
+         1,
+         QuarterCentres(512, 384),
+         12},
+        // Its coefficients are what the JPEG library may hold at most.
+        {"the largest progressive photo, in full colour",
+         Jpeg({.width = 4096, .height = 4000, .isProgressive = true, .isFullColour = true}, quarters(4096, 4000)),
+         {512, 500},
+         1,
+         QuarterCentres(512, 500),
          12},
     };
 }
@@ -332,6 +423,34 @@ std::vector<Ordinary> OrdinaryGifs() {
          {4, 4},
          4,
          {{1, 0, 0, White}, {2, 0, 0, Green}, {2, 3, 3, Blue}, {3, 3, 3, None}, {3, 3, 0, Red}, {3, 1, 1, Green}}},
+        {"a GIF whose frames reach past its screen, and one of no width",
+         Gif("GIF89a", 4, 4, palette,
+             {{.left = 2, .top = 1, .width = 4, .height = 4, .indices = pixels(16, 4)},
+              {.width = 0, .height = 4},
+              {.left = 0, .top = 3, .width = 1, .height = 1, .indices = {3}},
+              {.left = 6, .top = 0, .width = 2, .height = 2, .indices = pixels(4, 1), .disposal = 3}}),
+         {4, 4},
+         3,
+         {{0, 1, 0, None},
+          {0, 2, 1, White},
+          {0, 3, 3, White},
+          {0, 1, 3, None},
+          {1, 0, 3, Blue},
+          {1, 3, 3, White},
+          {2, 0, 3, Blue}}},
+        {"a GIF whose frames end without an end code, one before its last pixel",
+         Gif("GIF89a", 4, 4, palette,
+             {{.width = 4, .height = 4, .indices = pixels(16, 1), .hasEndCode = false},
+              {.width = 4, .height = 4, .indices = pixels(8, 2), .hasEndCode = false}}),
+         {4, 4},
+         2,
+         {{0, 3, 3, Red}, {1, 0, 0, Green}, {1, 3, 1, Green}, {1, 0, 2, Red}, {1, 3, 3, Red}}},
+        // An index past the colours draws nothing, rather than a colour read from beyond them.
+        {"a GIF with an index past its colours",
+         Gif("GIF89a", 2, 1, {Red, Green}, {{.width = 2, .height = 1, .indices = {1, 3}}}),
+         {2, 1},
+         1,
+         {{0, 0, 0, Green}, {0, 1, 0, None}}},
         {"a GIF whose first frame was cropped to less than its screen",
          Gif("GIF89a", 6, 6, palette,
              {{.left = 2, .top = 2, .width = 2, .height = 2, .indices = pixels(4, 1)},
@@ -367,4 +486,112 @@ TEST(PictureDecoding, OrdinaryFilesShowAtTheirSizeInTheirColours) {
                                      testing::Field(&Picture::Frame::seconds, testing::FloatEq(0.2f))));
 }
 
+}
+
+// Animations as an ordinary image library writes them, each frame whole, each lasting a tenth of a second.
+std::string Animation(int side, int frames) {
+    std::vector<GifFrame> all;
+    for (int frame = 0; frame < frames; ++frame)
+        all.push_back(
+            {.width = side, .height = side, .indices = std::vector<int>(std::size_t(side) * side, frame % 4)});
+    return Gif("GIF89a", side, side, {Red, Green, Blue, White}, all, 0);
+}
+
+// Once refused, or shown standing still, or for half a second of three.
+TEST(PictureDecoding, AnimationsPlayAsLongAsTheyLastAtTheSizeTheyAreDrawn) {
+    const std::vector<Rgba> colours{Red, Green, Blue, White};
+    for (const auto& [side, frames] : {std::pair{512, 33}, {240, 146}, {480, 20}, {256, 30}}) {
+        const std::string name = std::to_string(side) + " px in " + std::to_string(frames) + " frames";
+        const Measured decoded = Decode(Animation(side, frames));
+        ASSERT_TRUE(decoded.sprite) << name;
+        ExpectWithinBounds(decoded, name);
+        EXPECT_EQ(decoded.sprite.Size(), Vec2(std::min(side, 512))) << name;
+        const std::vector<Picture::Frame>& kept = decoded.sprite.GetPicture()->frames;
+        EXPECT_GE(kept.size(), std::min<std::size_t>(std::size_t(frames), 30)) << name;
+        // A kept frame shows the first of those it stands for, and lasts as long as all of them.
+        const std::size_t every = (std::size_t(frames) + kept.size() - 1) / kept.size();
+        double seconds = 0;
+        for (std::size_t frame = 0; frame < kept.size(); ++frame) {
+            EXPECT_LE(std::max(kept[frame].bitmap.width, kept[frame].bitmap.height), 160) << name;
+            EXPECT_EQ(Shown(decoded.sprite, {int(frame), 0, 0}), colours[frame * every % 4]) << name << ", " << frame;
+            seconds += kept[frame].seconds;
+        }
+        EXPECT_NEAR(seconds, frames / 10.0, 1e-3) << name;
+    }
+    // Each frame of a large screen costs its pixels: the file ends where the bound was reached, and plays that long.
+    const Measured bounded = Decode(
+        Gif("GIF89a", 2048, 2048, colours, std::vector<GifFrame>(20, {.width = 1, .height = 1, .indices = {1}}), 0));
+    ASSERT_TRUE(bounded.sprite);
+    ExpectWithinBounds(bounded, "a GIF of 20 frames of 2048 px");
+    double seconds = 0;
+    for (const Picture::Frame& frame : bounded.sprite.GetPicture()->frames) seconds += frame.seconds;
+    EXPECT_GT(bounded.sprite.FrameCount(), 1);
+    EXPECT_NEAR(seconds, bounded.sprite.FrameCount() / 10.0, 1e-3);
+    EXPECT_LT(seconds, 2 - 0.05);
+}
+
+// A frame whose place is put back after it saves only that place: a screen of 4,096 × 2,048 is 32 MB, and saving
+// all of it once took 65 MB.
+TEST(PictureDecoding, AFrameThatIsPutBackSavesOnlyItsPlace) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "only the address checker sees every allocation";
+    const Measured decoded = Decode(Gif("GIF89a", 4096, 2048, {None, Red},
+                                        {{.width = 1, .height = 1, .indices = {1}, .disposal = 3},
+                                         {.left = 1, .width = 1, .height = 1, .indices = {1}}}));
+    ASSERT_TRUE(decoded.sprite);
+    EXPECT_EQ(decoded.sprite.FrameCount(), 2);
+    EXPECT_LT(decoded.heapMegabytes, 32 + 4);
+}
+
+// Whichever way a decode ends, what its library allocated is freed: here the rows that the JPEG is decoded into, at
+// half its size, cannot be had.
+TEST(PictureDecoding, ADecodeThatRunsOutOfMemoryLeavesNothingHeld) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "only the address checker sees every allocation";
+    const std::string photo =
+        Jpeg({.width = 1024, .height = 768}, [](int x, int y) { return Quarter(x, y, 1024, 768); });
+    const HeapPeak heap;
+    failingFrom = std::size_t(512) * 384 * 4;
+    EXPECT_THROW(Sprite::Decode(photo), std::bad_alloc);
+    failingFrom = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(heap.Bytes(), 0);
+}
+
+// An animation plays as many times as its file says, and stays on its last frame after that.
+TEST(PictureDecoding, AnimationsPlayAsOftenAsTheirFileSays) {
+    const std::vector<GifFrame> frames(2, {.width = 1, .height = 1, .indices = {1}});
+    for (const auto& [loops, plays] : {std::pair{std::optional<int>(), 1}, {0, 0}, {2, 3}}) {
+        const Sprite animation = Sprite::Decode(Gif("GIF89a", 1, 1, {None, Red}, frames, loops));
+        ASSERT_TRUE(animation) << plays;
+        const Picture& picture = *animation.GetPicture();
+        EXPECT_EQ(picture.plays, plays);
+        EXPECT_EQ(picture.FrameAt(0.15), 1u) << plays;
+        EXPECT_EQ(picture.FrameAt(0.2 * 3 + 0.05), plays == 0 ? 0u : 1u) << plays;
+        EXPECT_EQ(picture.FrameAt(0.2 * 2 + 0.05), plays == 1 ? 1u : 0u) << plays;
+    }
+}
+
+// A picture shown smaller mixes each pixel with its neighbours. Only what is seen may mix, as much as it is seen, so
+// the colour beneath transparent pixels, white or black as a painting program leaves it, must not show at an edge.
+TEST(PictureDecoding, ShrunkEdgesShowOnlyTheColourOfTheShape) {
+    constexpr int Side = 1000;
+    // Rings, whose edges cross the shown pixels at every angle.
+    const auto isShape = [](int x, int y) { return int(std::hypot(x - 480, y - 530) / 27.3) % 2 == 0; };
+    for (const Rgba beneath : {Rgba{255, 255, 255, 0}, Rgba{0, 0, 0, 0}}) {
+        const Sprite shown = Sprite::Decode(Png(Side, Side, 8, 6, false, [&](int x, int y) {
+            const Rgba c = isShape(x, y) ? Red : beneath;
+            return Bytes({c.r, c.g, c.b, c.a});
+        }));
+        ASSERT_TRUE(shown);
+        const Bitmap& bitmap = shown.GetPicture()->frames.at(0).bitmap;
+        ASSERT_EQ(bitmap.width, 512);
+        int edges = 0, off = 0;
+        for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+            const int alpha = bitmap.pixels[at + 3];
+            edges += alpha > 0 && alpha < 255;
+            const Rgba wanted = Premultiplied({Red.r, Red.g, Red.b, alpha});
+            off += std::abs(bitmap.pixels[at] - wanted.r) > 2 || std::abs(bitmap.pixels[at + 1] - wanted.g) > 2 ||
+                   std::abs(bitmap.pixels[at + 2] - wanted.b) > 2;
+        }
+        EXPECT_GT(edges, 1000) << beneath.r;
+        EXPECT_EQ(off, 0) << "of " << edges << " edge pixels, over " << beneath.r;
+    }
 }

@@ -133,17 +133,16 @@ std::string Png(int width, int height, int bitDepth, int colourType, bool interl
                 PngData(Zlib(PngRows(width, height, interlaced, sample)))});
 }
 
-std::string PngWithZerosAfterItsRows(int megabytes) {
-    const std::string rows = PngRows(16, 16, false, [](int x, int y) { return Bytes({1 + x + y}); });
+std::string ZlibWithZeros(std::string_view raw, int megabytes) {
     const std::string zeros(1 << 20, '\0');
     z_stream stream{};
     deflateInit(&stream, 9);
     // Each part ends on a whole byte, so that the last one, which refers only to the zeros before it, can be repeated.
-    std::string data = Deflated(stream, rows, Z_FULL_FLUSH);
+    std::string data = Deflated(stream, raw, Z_FULL_FLUSH);
     data += Deflated(stream, zeros, Z_FULL_FLUSH);
     const std::string moreZeros = Deflated(stream, zeros, Z_FULL_FLUSH);
     deflateEnd(&stream);
-    auto adler = adler32(adler32(1, reinterpret_cast<const Bytef*>(rows.data()), uInt(rows.size())),
+    auto adler = adler32(adler32(1, reinterpret_cast<const Bytef*>(raw.data()), uInt(raw.size())),
                          reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
     const auto zerosAdler = adler32(1, reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
     for (int megabyte = 1; megabyte < megabytes; ++megabyte) {
@@ -151,8 +150,12 @@ std::string PngWithZerosAfterItsRows(int megabytes) {
         adler = adler32_combine(adler, zerosAdler, z_off_t(zeros.size()));
     }
     // An empty last block, and the check of all that came before.
-    data += Bytes({0x03, 0x00}) + BigEndian32(std::uint32_t(adler));
-    return Png({PngHeader(16, 16, 8, 0, false), PngData(data)});
+    return data + Bytes({0x03, 0x00}) + BigEndian32(std::uint32_t(adler));
+}
+
+std::string PngWithZerosAfterItsRows(int megabytes) {
+    const std::string rows = PngRows(16, 16, false, [](int x, int y) { return Bytes({1 + x + y}); });
+    return Png({PngHeader(16, 16, 8, 0, false), PngData(ZlibWithZeros(rows, megabytes))});
 }
 
 std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>& colour) {
@@ -169,9 +172,17 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     info.in_color_space = shape.components == 1 ? JCS_GRAYSCALE : shape.components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (shape.isFullColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    info.arith_code = shape.isArithmetic ? TRUE : FALSE;
     if (shape.components == 4) info.write_Adobe_marker = shape.isInverted ? TRUE : FALSE;
     if (shape.isProgressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    if (shape.orientation != 0) {
+        // A big-endian TIFF header, and its first directory of one entry: a short, the orientation.
+        const std::string exif = std::string("Exif\0\0MM\0*", 10) + BigEndian32(8) + Bytes({0, 1, 0x01, 0x12, 0, 3}) +
+                                 BigEndian32(1) + Bytes({0, shape.orientation, 0, 0}) + BigEndian32(0);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), unsigned(exif.size()));
+    }
     std::vector<JSAMPLE> row(std::size_t(shape.width) * std::size_t(shape.components));
     while (info.next_scanline < info.image_height) {
         const int y = int(info.next_scanline);
@@ -200,6 +211,51 @@ std::string Jpeg(const JpegShape& shape, const std::function<Rgba(int x, int y)>
     return file;
 }
 
+std::string JpegOfRepeatedRefinements(int side, int repeats, bool isArithmetic, Refined refined) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = info.image_height = JDIMENSION(side);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    info.arith_code = isArithmetic ? TRUE : FALSE;
+    // The DC, then every AC coefficient but its lowest bit, then that bit: the scan that is repeated. Or the DC but
+    // its lowest bit, then that bit.
+    static jpeg_scan_info scans[3]{{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+    static jpeg_scan_info firstScans[2]{{1, {0}, 0, 0, 0, 1}, {1, {0}, 0, 0, 1, 0}};
+    info.scan_info = refined == Refined::First ? firstScans : scans;
+    info.num_scans = refined == Refined::First ? 2 : 3;
+    const auto blocks = JDIMENSION((side + 7) / 8);
+    const auto common = reinterpret_cast<j_common_ptr>(&info);
+    jvirt_barray_ptr coefficients[1]{info.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocks, blocks, 1)};
+    info.mem->realize_virt_arrays(common);
+    for (JDIMENSION row = 0; row < blocks; ++row) {
+        JBLOCKARRAY line = info.mem->access_virt_barray(common, coefficients[0], row, 1, TRUE);
+        for (JDIMENSION block = 0; block < blocks; ++block) {
+            line[0][block][0] = JCOEF(refined == Refined::First ? block % 7 * 3 + 1 : 0);
+            for (int k = 1; k < DCTSIZE2; ++k)
+                line[0][block][k] = JCOEF(refined == Refined::AllNonZero ? k % 2 ? 3 : -2 : 0);
+        }
+    }
+    jpeg_write_coefficients(&info, coefficients);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    // Entropy-coded data never hold 0xFF 0xDA, so the last of these is the last scan's start.
+    const std::size_t last = file.rfind("\xFF\xDA");
+    const std::string refinement = file.substr(last, file.size() - 2 - last);
+    file.resize(file.size() - 2);
+    for (int repeat = 1; repeat < repeats; ++repeat) file += refinement;
+    return file + Bytes({0xff, 0xd9});
+}
+
 std::string JpegFrame(int marker, int width, int height) {
     return Bytes({0xff, marker, 0, 11, 8, height >> 8, height & 0xff, width >> 8, width & 0xff, 1, 1, 0x11, 0});
 }
@@ -216,7 +272,7 @@ std::string JpegScan(int first, int last) {
     return Bytes({0xff, 0xda, 0, 8, 1, 1, 0, first, last, 0});
 }
 
-std::string GifCodes(const std::vector<int>& indices) {
+std::string GifCodes(const std::vector<int>& indices, bool hasEndCode) {
     constexpr int Clear = 256, End = 257, Bits = 9, CodesBeforeClearing = 250;
     std::string packed;
     std::uint32_t pending = 0;
@@ -229,7 +285,7 @@ std::string GifCodes(const std::vector<int>& indices) {
         if (i % CodesBeforeClearing == 0) put(Clear);
         put(indices[i]);
     }
-    put(End);
+    if (hasEndCode) put(End);
     if (pendingBits > 0) packed += char(pending & 0xff);
     return packed;
 }
@@ -244,10 +300,11 @@ std::string GifBlocks(std::string_view packed) {
 }
 
 std::string Gif(std::string_view version, int width, int height, const std::vector<Rgba>& colours,
-                const std::vector<GifFrame>& frames) {
+                const std::vector<GifFrame>& frames, std::optional<int> loops) {
     const int bits = PaletteBits(colours.size());
     std::string file = std::string(version) + LittleEndian16(width) + LittleEndian16(height) +
                        Bytes({0x80 | 0x70 | (bits - 1), 0, 0}) + Palette(colours, 1 << bits);
+    if (loops) file += Bytes({0x21, 0xff, 11}) + "NETSCAPE2.0" + Bytes({3, 1}) + LittleEndian16(*loops) + Bytes({0});
     for (const GifFrame& frame : frames) {
         if (version == "GIF89a") {
             const int transparent = frame.transparent >= 0 ? 1 : 0;
@@ -259,7 +316,7 @@ std::string Gif(std::string_view version, int width, int height, const std::vect
                 LittleEndian16(frame.height);
         file += frame.colours.empty() ? Bytes({0})
                                       : Bytes({0x80 | (localBits - 1)}) + Palette(frame.colours, 1 << localBits);
-        file += '\x08' + GifBlocks(GifCodes(frame.indices));
+        file += '\x08' + GifBlocks(GifCodes(frame.indices, frame.hasEndCode));
     }
     return file + ';';
 }

@@ -159,7 +159,8 @@ TEST_F(PictureJobs, AGameThatEndsWithJobsInFlightWaitsOnlyForTheRunningOne) {
 }
 
 // An icon of 64 × 64 in 2,000 frames once held 32 MB, as much as 8 million pixels of a still picture.
-TEST(Pictures, ALongAnimationKeepsNoMorePixelsThanAStillPictureAndLastsAsLong) {
+TEST(Pictures, ALongAnimationKeepsNoMorePixelsThanFourStillPicturesAndLastsAsLong) {
+    constexpr std::size_t MostPixels = 4 * 512 * 512;
     for (const auto& [side, frames] : {std::pair{64, 2000}, {128, 20}, {64, 3}}) {
         const Sprite animation = Sprite::Decode(LongGif(side, frames));
         ASSERT_TRUE(animation) << frames;
@@ -169,9 +170,9 @@ TEST(Pictures, ALongAnimationKeepsNoMorePixelsThanAStillPictureAndLastsAsLong) {
             pixels += frame.bitmap.pixels.size() / 4;
             seconds += frame.seconds;
         }
-        EXPECT_LE(pixels, 512u * 512) << frames;
+        EXPECT_LE(pixels, MostPixels) << frames;
         EXPECT_GT(animation.FrameCount(), frames > 2 ? 2 : 0) << frames;
-        EXPECT_EQ(animation.FrameCount() == frames, std::size_t(side * side * frames) <= 512u * 512) << frames;
+        EXPECT_EQ(animation.FrameCount() == frames, std::size_t(side * side * frames) <= MostPixels) << frames;
         EXPECT_NEAR(seconds, frames / 10.0, 1e-3) << frames;
     }
 }

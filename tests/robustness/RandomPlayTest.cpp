@@ -165,8 +165,10 @@ TEST_P(RandomPlay, ScreensThatOpenAgainAndAgainLeaveNothingBehind) {
         return Measure();
     };
     const Footprint before = afterTours(3), after = afterTours(10);
+    // Seven tours more move the game's own memory by a kilobyte at most, while buffers that the test's history kept
+    // once added 74 KB.
     EXPECT_EQ(after.nodes, before.nodes);
-    EXPECT_LT(after.kilobytes, before.kilobytes + 100);
+    EXPECT_LT(after.kilobytes, before.kilobytes + 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, RandomPlay, testing::Values(RuntimePlatform::Android, RuntimePlatform::Ios),

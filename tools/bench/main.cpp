@@ -2,6 +2,11 @@
 #include <stb_image_write.h>
 #include <unistd.h>
 
+// The JPEG library's header needs the standard input and output declared first.
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <numeric>
 #include <thread>
 
@@ -135,6 +140,66 @@ std::vector<std::string> HostilePictures() {
     return {jpeg, png, gif + ";"};
 }
 
+// A camera's photo of 4,032 × 3,024, with detail in every pixel.
+std::string CameraPhoto() {
+    constexpr int Width = 4032, Height = 3024;
+    std::string pixels(std::size_t(Width) * Height * 3, '\0'), file;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            char* pixel = &pixels[(std::size_t(y) * Width + x) * 3];
+            pixel[0] = char((x * 7 + y * 13 + (x * y) % 17) & 0xff);
+            pixel[1] = char(x * 255 / Width);
+            pixel[2] = char(y * 255 / Height);
+        }
+    }
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<char*>(data), size);
+    };
+    stbi_write_jpg_to_func(append, &file, Width, Height, 3, pixels.data(), 90);
+    return file;
+}
+
+// A grey progressive JPEG of 4,096 × 4,096 whose first scans make every coefficient non-zero and whose one refinement
+// scan then comes 46 times, which arithmetic coding makes almost free in bytes: 2.3 MB that cost seconds decoded whole.
+std::string RefinedArithmeticJpeg() {
+    constexpr int Side = 4096, Refinements = 46;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = info.image_height = Side;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    info.arith_code = TRUE;
+    static jpeg_scan_info scans[3]{{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+    info.scan_info = scans;
+    info.num_scans = 3;
+    const auto common = reinterpret_cast<j_common_ptr>(&info);
+    constexpr JDIMENSION Blocks = Side / 8;
+    jvirt_barray_ptr coefficients[1]{info.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, Blocks, Blocks, 1)};
+    info.mem->realize_virt_arrays(common);
+    for (JDIMENSION row = 0; row < Blocks; ++row) {
+        JBLOCKARRAY line = info.mem->access_virt_barray(common, coefficients[0], row, 1, TRUE);
+        for (JDIMENSION block = 0; block < Blocks; ++block)
+            for (int k = 1; k < DCTSIZE2; ++k) line[0][block][k] = JCOEF(k % 2 ? 3 : -2);
+    }
+    jpeg_write_coefficients(&info, coefficients);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    const std::size_t last = file.rfind("\xFF\xDA");
+    const std::string refinement = file.substr(last, file.size() - 2 - last);
+    file.resize(file.size() - 2);
+    for (int repeat = 1; repeat < Refinements; ++repeat) file += refinement;
+    return file + "\xFF\xD9";
+}
+
 // A peak cannot be reset, so the bare context is measured by a second process of this program.
 void PrintFloorMemory() {
     const Window window(Window::Kind::Offscreen, "Tallowfen", Vec2(16));
@@ -169,6 +234,7 @@ public:
         MeasureOfferLists();
         MeasureLargeFeeds();
         MeasureStackedMarks();
+        MeasurePictureWorker();
         return figures;
     }
 
@@ -473,6 +539,27 @@ private:
             [] { return false; });
         CloseGameOffers();
         Report("offer_list_marks_ms", shown.longestFrameMs);
+    }
+
+    // What the worker spends on one picture, which every other picture of a list waits for.
+    void MeasurePictureWorker() {
+        for (const auto& [key, file] : {std::pair{"picture_worker_camera_photo_ms", CameraPhoto()},
+                                        {"picture_worker_refined_jpeg_ms", RefinedArithmeticJpeg()}}) {
+            auto took = std::make_shared<double>(-1);
+            Sprite picture;
+            Application::Root().AddChild().Add<Image>().StartRoutine(PictureWorker::Run(
+                [&bytes = file, took] {
+                    Sprite decoded;
+                    *took = Milliseconds([&] { decoded = Sprite::Decode(bytes); });
+                    return decoded;
+                },
+                &picture));
+            while (PictureWorker::Pending() > 0) {
+                PictureWorker::AwaitProgress(10);
+                game->Step(Frame);
+            }
+            Report(key, *took);
+        }
     }
 
     static std::vector<std::string> WorldTitles() {

@@ -92,9 +92,11 @@ Region Textures::Of(const Sprite& sprite, float magnification) {
     if (!sprite) return white;
     const Picture& picture = *sprite.GetPicture();
     if (!picture.frames.empty()) {
-        Decoded& entry = decoded[&picture];
+        const auto [known, isFirst] = decoded.try_emplace(&picture);
+        Decoded& entry = known->second;
+        if (isFirst) entry.since = Clock::Elapsed();
         entry.picture = sprite.GetPicture();
-        const auto [frame, isNew] = entry.frames.try_emplace(picture.FrameAt(Clock::Elapsed()));
+        const auto [frame, isNew] = entry.frames.try_emplace(picture.FrameAt(Clock::Elapsed() - entry.since));
         if (isNew) frame->second = OwnTexture(picture.frames[frame->first].bitmap);
         return frame->second;
     }

@@ -53,6 +53,8 @@ private:
     struct Decoded {
         std::weak_ptr<Picture> picture;
         std::map<std::size_t, Region> frames;
+        // An animation plays from when it is first drawn.
+        double since = 0;
     };
 
     void Clear();

@@ -23,10 +23,13 @@ struct Picture {
 
     std::string path, svg;
     std::vector<Frame> frames;
+    // How many times an animation plays before it stays on its last frame; 0 for ever.
+    int plays = 0;
     Vec2 size{0};
     Insets border;
 
     Bitmap Rasterise(int width) const;
+    // The frame shown that long after the picture was first shown.
     std::size_t FrameAt(double seconds) const;
 };
 

@@ -19,8 +19,10 @@ public:
     static Sprite Load(std::string_view path);
     static bool Exists(std::string_view path);
     // From downloaded PNG, JPEG or GIF bytes, decoded as the kind that their signature names; empty when they are of
-    // another kind, damaged or absurdly large. An Image plays an animated GIF by itself; a long one keeps only every
-    // so many of its frames. It takes milliseconds, so the game decodes on the PictureWorker.
+    // another kind, damaged or absurdly large. An Image plays an animated GIF by itself, as many times as the file
+    // says, with its frames at the size of an icon; a long one keeps only every so many of its frames, each lasting as
+    // long as those it stands for, and one that costs too much to decode whole ends where its decoding stopped. It
+    // takes milliseconds, so the game decodes on the PictureWorker.
     static Sprite Decode(std::string_view bytes);
 
     explicit operator bool() const { return picture != nullptr; }
