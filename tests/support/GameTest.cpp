@@ -98,6 +98,10 @@ void GameTest::WaitForReplies() {
     // A reply is handled at the next poll, and may lead to another request. One that never comes is given up on.
     const double giveUpAt = Clock::Elapsed() + 10;
     for (int quietFrames = 0, frames = 0; quietFrames < 6 && Clock::Elapsed() < giveUpAt && frames < 600; ++frames) {
+        // The workers go at the machine's pace, not the game's: what they finish by a frame must not depend on the
+        // load, so simulated time waits for them.
+        while (FeedWorker::IsBusy()) FeedWorker::AwaitProgress(10);
+        while (PictureWorker::IsBusy()) PictureWorker::AwaitProgress(10);
         Wait(1.0 / 30);
         quietFrames = Http::IsBusy() || PictureWorker::Pending() > 0 || FeedWorker::Pending() > 0 ? 0 : quietFrames + 1;
     }
