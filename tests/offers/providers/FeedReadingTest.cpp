@@ -2,6 +2,7 @@
 
 #include "core/AppStartController.h"
 #include "engine/data/FeedWorker.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Canvas.h"
 #include "offers/providers/FeedText.h"
 #include "offers/providers/FyberAPIController.h"
@@ -73,7 +74,9 @@ TEST_F(FeedReadingTest, RepliesAreReadBesideTheFrameAndTakenWhenReady) {
     backEnd.ClearRequests();
     FyberAPIController::Instance->LoadAppOfTheDay();
     AppStartController::Instance->RefreshOnAppStartFinished();
-    WaitForReplies();
+    // Waiting for replies waits for the worker too, which is held: only the downloads can be waited for.
+    WaitUntil([] { return !Http::IsBusy(); });
+    Wait(1);
     EXPECT_EQ(backEnd.Requests("/fyber/feed").size(), 2u);
     EXPECT_EQ(Everything(), before);
     EXPECT_GT(FeedWorker::Pending(), 1u);
