@@ -16,8 +16,11 @@ namespace {
 
 // Runs are shaped at one large size and measured as shares of it, so that hinting hardly moves them.
 constexpr int MeasuringSize = 500;
-// A feed may send texts without end; past this many runs the cache starts over.
-constexpr std::size_t MostShapedRuns = 20'000;
+// A feed may send texts without end, so the caches start over past these sizes. The shaped runs of a few screens of
+// text take far less.
+constexpr std::size_t MostShapedBytes = 4 << 20, MostFaceChoiceBytes = 1 << 20;
+// What a hash map spends on an entry besides its key and value: the node's links and its bucket.
+constexpr std::size_t EntryOverhead = 32;
 // The lighter hinting keeps the letters' shapes and only sets their stems on pixels.
 constexpr FT_Int32 LoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
@@ -85,8 +88,29 @@ std::uint8_t OwnFace(Font font) {
     return static_cast<std::uint8_t>(font);
 }
 
+// The face chosen for each letter of each font.
+struct FaceChoices {
+    std::unordered_map<std::uint64_t, std::uint8_t> known;
+
+    std::size_t Bytes() const { return known.size() * (sizeof(std::uint64_t) + EntryOverhead); }
+};
+FaceChoices& Choices() {
+    static FaceChoices choices;
+    return choices;
+}
+
+struct ShapedRuns {
+    std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs;
+    std::size_t bytes = 0;
+};
+ShapedRuns& Shaped() {
+    static ShapedRuns shaped;
+    return shaped;
+}
+
 std::uint8_t FaceFor(Font font, char32_t letter) {
-    static std::unordered_map<std::uint64_t, std::uint8_t> known;
+    auto& known = Choices().known;
+    if (Choices().Bytes() >= MostFaceChoiceBytes) known.clear();
     const auto [entry, isNew] = known.try_emplace(std::uint64_t(font) << 32 | letter, OwnFace(font));
     if (!isNew) return entry->second;
     if (FaceAt(OwnFace(font)).Has(letter) || letter == '\n') return entry->second;
@@ -96,8 +120,9 @@ std::uint8_t FaceFor(Font font, char32_t letter) {
     return entry->second;
 }
 
-// Marks, joiners and variation selectors belong to the letter before them.
-bool Clings(char32_t letter) {
+}
+
+bool Typeface::Clings(char32_t letter) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), letter)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
@@ -105,8 +130,6 @@ bool Clings(char32_t letter) {
         case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return true;
         default: return (letter >= 0xFE00 && letter <= 0xFE0F) || (letter >= 0xE0100 && letter <= 0xE01EF);
     }
-}
-
 }
 
 std::vector<std::uint8_t> Typeface::FacesFor(Font font, std::u32string_view letters) {
@@ -122,11 +145,10 @@ std::vector<std::uint8_t> Typeface::FacesFor(Font font, std::u32string_view lett
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft) {
-    static std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shaped;
+    auto& [shaped, shapedBytes] = Shaped();
     std::u32string key{char32_t(face) << 1 | char32_t(rightToLeft)};
     key += letters;
     if (const auto known = shaped.find(key); known != shaped.end()) return known->second;
-    if (shaped.size() >= MostShapedRuns) shaped.clear();
 
     std::vector<ShapedGlyph> glyphs;
     if (hb_font_t* shaper = FaceAt(face).shaper) {
@@ -157,7 +179,17 @@ std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view 
         // The shaper gives right-to-left glyphs in the order they are seen.
         if (rightToLeft) std::ranges::reverse(glyphs);
     }
+    const std::size_t bytes = key.size() * sizeof(char32_t) + glyphs.size() * sizeof(ShapedGlyph) + EntryOverhead;
+    if (shapedBytes + bytes > MostShapedBytes) {
+        shaped.clear();
+        shapedBytes = 0;
+    }
+    shapedBytes += bytes;
     return shaped.emplace(std::move(key), std::move(glyphs)).first->second;
+}
+
+std::size_t Typeface::CachedBytes() {
+    return Shaped().bytes + Choices().Bytes();
 }
 
 GlyphImage Typeface::Rasterise(GlyphId glyph, int pixelSize, float outline) {
