@@ -62,7 +62,9 @@ Textures::~Textures() {
 void Textures::Clear() {
     glDeleteTextures(1, &atlas);
     glDeleteTextures(GLsizei(ownTextures.size()), ownTextures.data());
+    glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
     ownTextures.clear();
+    spareTextures.clear();
     drawings.clear();
     glyphs.clear();
 }
@@ -80,12 +82,18 @@ void Textures::BeginFrame(float pixelsPerUnit) {
     } else if (!atlasIsFull) {
         return;
     }
-    // The large drawings, which are the slow ones, have textures of their own and stay.
-    std::erase_if(drawings, [this](const auto& entry) { return entry.second.texture == atlas; });
-    std::erase_if(glyphs, [this](const auto& entry) { return entry.second.region.texture == atlas; });
+    // The large drawings, which are the slow ones, have textures of their own and stay. What went to a texture of its
+    // own because the atlas was full goes with the rest, or every later frame would draw each such picture apart.
+    const auto isEvicted = [this](const Region& region) {
+        return region.texture == atlas || std::ranges::find(spareTextures, region.texture) != spareTextures.end();
+    };
+    std::erase_if(drawings, [&](const auto& entry) { return isEvicted(entry.second); });
+    std::erase_if(glyphs, [&](const auto& entry) { return isEvicted(entry.second.region); });
+    glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
+    spareTextures.clear();
     shelves.clear();
     atlasIsFull = false;
-    white = Place({1, 1, {255, 255, 255, 255}});
+    white = Place({1, 1, {255, 255, 255, 255}}, false);
 }
 
 Region Textures::Of(const Sprite& sprite, float magnification) {
@@ -107,7 +115,7 @@ Region Textures::Of(const Sprite& sprite, float magnification) {
         const float factor = std::min(scale * std::exp2(float(step) / SizesPerDoubling), MaxDrawingSide / longest);
         const float width = std::ceil(picture.size.x * factor);
         const Bitmap bitmap = picture.Rasterise(int(width));
-        Region& region = entry->second = Place(bitmap);
+        Region& region = entry->second = Place(bitmap, true);
         // The bitmap is rounded up to whole pixels, and the drawing ends a little before.
         const Vec2 used = picture.size * (width / picture.size.x) / glm::max(Vec2(bitmap.width, bitmap.height), 1.0f);
         region.uv.max.x = Lerp(region.uv.min.x, region.uv.max.x, Clamp01(used.x));
@@ -122,19 +130,20 @@ const Textures::Glyph& Textures::Of(GlyphId glyph, int pixelSize, float outlineP
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         const auto [bitmap, offset] = Typeface::Rasterise(glyph, pixelSize, float(halfPixels) / 2);
-        entry->second = {Place(bitmap), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
+        entry->second = {Place(bitmap, false), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
     }
     return entry->second;
 }
 
-Region Textures::Place(const Bitmap& bitmap) {
+Region Textures::Place(const Bitmap& bitmap, bool keepsLarge) {
     if (bitmap.pixels.empty()) return {};
-    if (std::max(bitmap.width, bitmap.height) <= atlasSize / 12) {
+    const bool isLarge = std::max(bitmap.width, bitmap.height) > atlasSize / 12;
+    if (!isLarge) {
         if (const auto region = PlaceInAtlas(WithRim(bitmap))) return *region;
         atlasIsFull = true;
     }
     const Region region = OwnTexture(bitmap);
-    ownTextures.push_back(region.texture);
+    (isLarge && keepsLarge ? ownTextures : spareTextures).push_back(region.texture);
     return region;
 }
 

@@ -56,7 +56,8 @@ private:
     };
 
     void Clear();
-    Region Place(const Bitmap& bitmap);
+    // A large drawing that is kept has a texture of its own for as long as the screen's scale stays.
+    Region Place(const Bitmap& bitmap, bool keepsLarge);
     std::optional<Region> PlaceInAtlas(const Bitmap& bitmap);
 
     float scale = 0;
@@ -65,6 +66,8 @@ private:
     bool atlasIsFull = false;
     std::vector<Shelf> shelves;
     std::vector<unsigned> ownTextures;
+    // Textures that last until the atlas starts over: of pictures that came while it was full, and of large glyphs.
+    std::vector<unsigned> spareTextures;
     Region white;
     std::map<std::pair<const Picture*, int>, Region> drawings;
     std::map<const Picture*, Decoded> decoded;

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// A page of letters that no page before it had, as a list of titles in Chinese brings.
+std::string Page(int page) {
+    constexpr char32_t First = 0x4E00;
+    constexpr int Letters = 900, PerLine = 25;
+    std::u32string letters;
+    for (int at = 0; at < Letters; ++at) {
+        letters += char32_t(First + page * Letters + at);
+        if (at % PerLine == PerLine - 1) letters += '\n';
+    }
+    return EncodeUtf8(letters);
+}
+
+TEST(GlyphAtlas, APageOfAnyLettersDrawsInAFewCalls) {
+    const Window window(Window::Kind::Offscreen, "Tallowfen", Vec2(16));
+    Runtime runtime;
+    Renderer renderer;
+    Node& canvas = Application::Root().AddChild().Add<Canvas>().GetNode();
+    Text& text = canvas.AddChild().Stretched().Add<Text>(TextStyle{.size = 20, .wraps = false, .minScale = 1});
+
+    const auto drawCalls = [&](int page) {
+        text.SetText(Page(page));
+        runtime.Step(1.0 / 30);
+        renderer.Draw();
+        // The atlas runs full on the tenth page; its glyphs are drawn from the atlas once that has started over, also
+        // when the page comes back.
+        runtime.Step(1.0 / 30);
+        return renderer.Draw().drawCalls;
+    };
+    const int first = drawCalls(0);
+    EXPECT_LE(first, 8);
+    for (const int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9})
+        EXPECT_LE(drawCalls(page), first + 2) << "page " << page;
+}
+
+}
