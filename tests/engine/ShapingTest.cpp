@@ -167,3 +167,31 @@ TEST(Shaping, LinesBreakWhereTheirScriptLetsThem) {
     EXPECT_EQ(lines("ติดตั้งแล้วเล่นถึงด่านห้า", 60), bare({"ติดตั้ง", "แล้ว", "เล่นถึง", "ด่านห้า"}));
     EXPECT_THAT(lines("Mine gold all-day long", 52), ElementsAre("Mine", "gold", "all-", "day", "long"));
 }
+
+TEST(Shaping, AnEmojiIsOneColouredPictureAndASymbolStaysASymbol) {
+    const auto isEmoji = [](const GlyphId& glyph) { return Typeface::IsColor(glyph.face) && glyph.index != 0; };
+    const std::vector<std::pair<const char*, std::size_t>> emoji{
+        {"🥰🥳🥺🧩🪙", 5},
+        // A family joined, a skin tone, flags, a keycap, and a symbol that asks to be an emoji.
+        {"👨‍👩‍👧", 1},
+        {"👍🏽", 1},
+        {"🇩🇪🇯🇵", 2},
+        {"1️⃣", 1},
+        {"❤️", 1},
+    };
+    for (const auto& [text, pictures] : emoji) {
+        const std::vector<GlyphId> glyphs = Glyphs(text);
+        EXPECT_EQ(glyphs.size(), pictures) << text;
+        EXPECT_THAT(glyphs, testing::Each(testing::Truly(isEmoji))) << text;
+    }
+    EXPECT_THAT(Glyphs("★♥✓™©1"), testing::Each(testing::Not(testing::Truly(isEmoji))));
+
+    // In colour, at the size of the text beside it.
+    const GlyphId coin = Glyphs("🪙").at(0);
+    const GlyphImage image = Typeface::Rasterise(coin, 40, 0);
+    EXPECT_NEAR(image.bitmap.height, 40 * 1.17, 3);
+    bool coloured = false;
+    for (std::size_t at = 0; at + 3 < image.bitmap.pixels.size(); at += 4)
+        coloured |= image.bitmap.pixels[at] > image.bitmap.pixels[at + 2] + 60;
+    EXPECT_TRUE(coloured);
+}

@@ -47,7 +47,10 @@ public:
     static std::vector<ShapedGlyph> Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft);
     // What the caches of shaped runs and of the faces chosen for letters hold, which is bounded.
     static std::size_t CachedBytes();
-    // White, and grown by `outline` pixels all round.
+    // Whether the face draws coloured pictures, which the text's colour does not tint.
+    static bool IsColor(std::uint8_t face);
+    // White, and grown by `outline` pixels all round; a coloured glyph is in its colours unless it has an outline,
+    // which is its shape in white.
     static GlyphImage Rasterise(GlyphId glyph, int pixelSize, float outline);
 };
 

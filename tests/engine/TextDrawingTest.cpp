@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/data/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,11 +25,14 @@ std::string Page(int page) {
     return EncodeUtf8(letters);
 }
 
-TEST(GlyphAtlas, APageOfAnyLettersDrawsInAFewCalls) {
-    const Window window(Window::Kind::Offscreen, "Tallowfen", Vec2(16));
+struct TextDrawing : testing::Test {
+    const Window window{Window::Kind::Offscreen, "Tallowfen", Vec2(16)};
     Runtime runtime;
     Renderer renderer;
     Node& canvas = Application::Root().AddChild().Add<Canvas>().GetNode();
+};
+
+TEST_F(TextDrawing, APageOfAnyLettersDrawsInAFewCalls) {
     Text& text = canvas.AddChild().Stretched().Add<Text>(TextStyle{.size = 20, .wraps = false, .minScale = 1});
 
     const auto drawCalls = [&](int page) {
@@ -41,6 +48,22 @@ TEST(GlyphAtlas, APageOfAnyLettersDrawsInAFewCalls) {
     EXPECT_LE(first, 8);
     for (const int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9})
         EXPECT_LE(drawCalls(page), first + 2) << "page " << page;
+}
+
+TEST_F(TextDrawing, AnEmojiKeepsItsColoursInTextOfAnyColour) {
+    canvas.AddChild().Stretched().Add<Text>(TextStyle{.size = 120, .color = Color::Black(), .outline = 4}, "🔥");
+    runtime.Step(1.0 / 30);
+    renderer.Draw();
+    const TempFolder folder;
+    ASSERT_TRUE(renderer.SavePng(folder.path / "fire.png"));
+    const Sprite shot = Sprite::Decode(ReadFile(folder.path / "fire.png").value());
+    ASSERT_TRUE(shot);
+    const Bitmap& pixels = shot.GetPicture()->frames.at(0).bitmap;
+    int flames = 0;
+    for (std::size_t at = 0; at + 3 < pixels.pixels.size(); at += 4)
+        flames += pixels.pixels[at] > 180 && pixels.pixels[at] > pixels.pixels[at + 2] + 100;
+    // The flame is orange over a good part of its picture, about 130 pixels square.
+    EXPECT_GT(flames, 2000);
 }
 
 }
