@@ -108,14 +108,18 @@ std::string Gibberish(std::size_t length, std::uint32_t seed) {
 }
 
 TEST(Shaping, ATextIsShapedOnlyAsFarAsItsBoxShows) {
-    // A feed's title of one long word, and a description of many, where a few words fit. Each is new to the cache.
+    // A feed's title of one long word or of thousands of different letters, and a description of many words, where a
+    // few fit. Each is new to the caches.
     const auto words = [](std::uint32_t seed) {
         std::string text;
         for (std::uint32_t each = 0; each < 4'000; ++each) text += Gibberish(5, seed + each) + " ";
         return text;
     };
+    std::u32string ideographs;
+    for (char32_t letter = 0x3400; letter < 0x4DB6; ++letter) ideographs += letter;
     const std::vector<std::tuple<std::string, TextStyle, Vec2>> cases{
         {Gibberish(20'000, 1), {.size = 20, .wraps = false}, {300, 30}},
+        {EncodeUtf8(ideographs), {.size = 20, .wraps = false}, {300, 30}},
         {Gibberish(20'000, 2), {.size = 20}, {300, 60}},
         {words(10'000), {.size = 20}, {300, 60}},
         {words(20'000) + "\n" + words(30'000), {.size = 20, .wraps = false}, {300, 60}},

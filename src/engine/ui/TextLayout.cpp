@@ -118,6 +118,7 @@ struct Budget {
     std::size_t paragraphs = ~std::size_t(0);
     float used = 0;
 
+    bool IsBounded() const { return text > 0 || paragraph > 0; }
     bool IsSpent(float inParagraph) const {
         return (text > 0 && used > text) || (paragraph > 0 && inParagraph > paragraph);
     }
@@ -131,13 +132,26 @@ void ShapeParagraph(Font font, std::u32string_view paragraph, const std::optiona
     constexpr std::size_t MostLettersARun = 256;
     std::vector<std::uint8_t> levels;
     const bool rightToLeft = DirectionLevels(paragraph, levels) == 1;
-    const std::vector<std::uint8_t> faces = Typeface::FacesFor(font, paragraph);
-    const std::vector<bool> breaks = BreakOpportunities(paragraph);
+    // The faces and the breaks are found for as much of the paragraph as the box may show, a stretch that doubles
+    // until the box is full. Each letter's depend on a few letters after it.
+    constexpr std::size_t FirstStretch = 512, LettersAfter = 32;
+    std::vector<std::uint8_t> faces;
+    std::vector<bool> breaks;
+    std::size_t known = 0;
+    const auto learnUpTo = [&](std::size_t at) {
+        if (at < known) return;
+        const std::size_t length =
+            budget.IsBounded() ? std::min(std::max(at, 2 * known) + LettersAfter, paragraph.size()) : paragraph.size();
+        faces = Typeface::FacesFor(font, paragraph.substr(0, length));
+        breaks = BreakOpportunities(paragraph.substr(0, length));
+        known = length == paragraph.size() ? length + 1 : length - LettersAfter;
+    };
+    learnUpTo(FirstStretch);
     float inParagraph = 0;
     for (std::size_t start = 0, end = 0; start < paragraph.size() && !budget.IsSpent(inParagraph); start = end) {
         end = start + 1;
-        while (end < paragraph.size() && faces[end] == faces[start] && levels[end] == levels[start] && !breaks[end] &&
-               (end - start < MostLettersARun || Typeface::Clings(paragraph[end])))
+        while (end < paragraph.size() && (learnUpTo(end), faces[end] == faces[start]) && levels[end] == levels[start] &&
+               !breaks[end] && (end - start < MostLettersARun || Typeface::Clings(paragraph[end])))
             ++end;
         const std::u32string_view run = paragraph.substr(start, end - start);
         const std::vector<ShapedGlyph> glyphs = Typeface::Shape(faces[start], run, levels[start] % 2 == 1);
