@@ -35,19 +35,21 @@ struct TextDrawing : testing::Test {
 TEST_F(TextDrawing, APageOfAnyLettersDrawsInAFewCalls) {
     Text& text = canvas.AddChild().Stretched().Add<Text>(TextStyle{.size = 20, .wraps = false, .minScale = 1});
 
+    // The most calls of the frame that shows the page first and of the next. The atlas runs full on the tenth page, and
+    // that frame draws from two; what came while it was full starts over with it, also when that page comes back.
     const auto drawCalls = [&](int page) {
         text.SetText(Page(page));
-        runtime.Step(1.0 / 30);
-        renderer.Draw();
-        // The atlas runs full on the tenth page; its glyphs are drawn from the atlas once that has started over, also
-        // when the page comes back.
-        runtime.Step(1.0 / 30);
-        return renderer.Draw().drawCalls;
+        int most = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            runtime.Step(1.0 / 30);
+            most = std::max(most, renderer.Draw().drawCalls);
+        }
+        return most;
     };
     const int first = drawCalls(0);
     EXPECT_LE(first, 8);
     for (const int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9})
-        EXPECT_LE(drawCalls(page), first + 2) << "page " << page;
+        EXPECT_LE(drawCalls(page), first + 4) << "page " << page;
 }
 
 TEST_F(TextDrawing, AnEmojiKeepsItsColoursInTextOfAnyColour) {

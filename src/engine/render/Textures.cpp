@@ -61,6 +61,8 @@ Textures::~Textures() {
 
 void Textures::Clear() {
     glDeleteTextures(1, &atlas);
+    glDeleteTextures(1, &spareAtlas);
+    spareAtlas = 0;
     glDeleteTextures(GLsizei(ownTextures.size()), ownTextures.data());
     glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
     ownTextures.clear();
@@ -82,16 +84,20 @@ void Textures::BeginFrame(float pixelsPerUnit) {
     } else if (!atlasIsFull) {
         return;
     }
-    // The large drawings, which are the slow ones, have textures of their own and stay. What went to a texture of its
-    // own because the atlas was full goes with the rest, or every later frame would draw each such picture apart.
+    // The large drawings, which are the slow ones, have textures of their own and stay. What came while the atlas was
+    // full goes with the rest, or every later frame would draw it apart from the atlas.
     const auto isEvicted = [this](const Region& region) {
-        return region.texture == atlas || std::ranges::find(spareTextures, region.texture) != spareTextures.end();
+        return region.texture == atlas || region.texture == spareAtlas ||
+               std::ranges::find(spareTextures, region.texture) != spareTextures.end();
     };
     std::erase_if(drawings, [&](const auto& entry) { return isEvicted(entry.second); });
     std::erase_if(glyphs, [&](const auto& entry) { return isEvicted(entry.second.region); });
     glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
+    glDeleteTextures(1, &spareAtlas);
     spareTextures.clear();
+    spareAtlas = 0;
     shelves.clear();
+    spareShelves.clear();
     atlasIsFull = false;
     white = Place({1, 1, {255, 255, 255, 255}}, false);
 }
@@ -139,30 +145,35 @@ Region Textures::Place(const Bitmap& bitmap, bool keepsLarge) {
     if (bitmap.pixels.empty()) return {};
     const bool isLarge = std::max(bitmap.width, bitmap.height) > atlasSize / 12;
     if (!isLarge) {
-        if (const auto region = PlaceInAtlas(WithRim(bitmap))) return *region;
+        const Bitmap rimmed = WithRim(bitmap);
+        if (const auto region = PlaceInAtlas(rimmed, atlas, atlasSize, shelves)) return *region;
         atlasIsFull = true;
+        // The rest of the frame goes to a second, smaller atlas, so that the frame in which the first runs full takes
+        // a few more draw calls, not one for each new picture.
+        if (!spareAtlas) spareAtlas = MakeTexture(atlasSize / 2, atlasSize / 2, nullptr);
+        if (const auto region = PlaceInAtlas(rimmed, spareAtlas, atlasSize / 2, spareShelves)) return *region;
     }
     const Region region = OwnTexture(bitmap);
     (isLarge && keepsLarge ? ownTextures : spareTextures).push_back(region.texture);
     return region;
 }
 
-std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap) {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= atlasSize;
+std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap, unsigned texture, int side,
+                                             std::vector<Shelf>& rows) {
+    auto shelf = std::ranges::find_if(rows, [&](const Shelf& s) {
+        return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= side;
     });
-    if (shelf == shelves.end()) {
-        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (bitmap.height + 7) / 8 * 8,
-                         0};
-        if (next.y + next.height > atlasSize) return std::nullopt;
-        shelf = shelves.insert(shelf, next);
+    if (shelf == rows.end()) {
+        const Shelf next{rows.empty() ? 0 : rows.back().y + rows.back().height, (bitmap.height + 7) / 8 * 8, 0};
+        if (next.y + next.height > side) return std::nullopt;
+        shelf = rows.insert(shelf, next);
     }
     const int x = std::exchange(shelf->used, shelf->used + bitmap.width), y = shelf->y;
-    glBindTexture(GL_TEXTURE_2D, atlas);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    const auto size = float(atlasSize);
-    return Region{atlas, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
+    const auto size = float(side);
+    return Region{texture, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
 }
 
 }
