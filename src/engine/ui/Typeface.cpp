@@ -145,7 +145,7 @@ bool IsEmoji(std::u32string_view letters, std::size_t at, bool followsEmoji) {
     const char32_t letter = letters[at], next = at + 1 < letters.size() ? letters[at + 1] : 0;
     if (u_hasBinaryProperty(UChar32(letter), UCHAR_EMOJI_PRESENTATION)) return true;
     if (next == AsEmoji && u_hasBinaryProperty(UChar32(letter), UCHAR_EMOJI)) return true;
-    if (next == Keycap && (std::isdigit(int(letter)) || letter == '#' || letter == '*')) return true;
+    if (next == Keycap && ((letter >= '0' && letter <= '9') || letter == '#' || letter == '*')) return true;
     // The parts of a joined emoji after the first need no selector.
     return followsEmoji && at > 0 && letters[at - 1] == Joiner &&
            u_hasBinaryProperty(UChar32(letter), UCHAR_EXTENDED_PICTOGRAPHIC);
