@@ -91,7 +91,8 @@ void Textures::BeginFrame(float pixelsPerUnit) {
                std::ranges::find(spareTextures, region.texture) != spareTextures.end();
     };
     std::erase_if(drawings, [&](const auto& entry) { return isEvicted(entry.second); });
-    std::erase_if(glyphs, [&](const auto& entry) { return isEvicted(entry.second.region); });
+    // Every glyph starts over with the atlas, the blank ones too, whose number would grow with every size drawn.
+    glyphs.clear();
     glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
     glDeleteTextures(1, &spareAtlas);
     spareTextures.clear();
