@@ -16,7 +16,7 @@ pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 # Pictures from outside: one decoder for each kind, made for untrusted input.
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET spng libjpeg libgif)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi icu-uc)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 

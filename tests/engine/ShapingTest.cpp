@@ -96,3 +96,106 @@ TEST(Shaping, OurOwnTextsKeepTheirSpacing) {
 }
 
 }
+
+// Letters that repeat no stretch of themselves, so that no part of them is shaped twice.
+std::string Gibberish(std::size_t length, std::uint32_t seed) {
+    std::string letters;
+    for (std::size_t at = 0; at < length; ++at) {
+        seed = seed * 1664525 + 1013904223;
+        letters += char('a' + (seed >> 24) % 26);
+    }
+    return letters;
+}
+
+TEST(Shaping, ATextIsShapedOnlyAsFarAsItsBoxShows) {
+    // A feed's title of one long word or of thousands of different letters, and a description of many words, where a
+    // few fit. Each is new to the caches.
+    const auto words = [](std::uint32_t seed) {
+        std::string text;
+        for (std::uint32_t each = 0; each < 4'000; ++each) text += Gibberish(5, seed + each) + " ";
+        return text;
+    };
+    std::u32string ideographs;
+    for (char32_t letter = 0x3400; letter < 0x4DB6; ++letter) ideographs += letter;
+    const std::vector<std::tuple<std::string, TextStyle, Vec2>> cases{
+        {Gibberish(20'000, 1), {.size = 20, .wraps = false}, {300, 30}},
+        {EncodeUtf8(ideographs), {.size = 20, .wraps = false}, {300, 30}},
+        {Gibberish(20'000, 2), {.size = 20}, {300, 60}},
+        {words(10'000), {.size = 20}, {300, 60}},
+        {words(20'000) + "\n" + words(30'000), {.size = 20, .wraps = false}, {300, 60}},
+    };
+    for (const auto& [text, style, room] : cases) {
+        const std::size_t before = Typeface::CachedBytes();
+        const TextLayout layout(text, style, room, false);
+        EXPECT_TRUE(layout.cutShort);
+        EXPECT_LT(Typeface::CachedBytes() - before, 40'000u) << text.substr(0, 10) << " in " << room.y;
+        // What is shown is what the whole text would have shown.
+        const TextLayout whole(text, style, {0, 0}, false);
+        EXPECT_EQ(SeenLines(layout).front().substr(0, 20), SeenLines(whole).front().substr(0, 20));
+    }
+}
+
+TEST(Shaping, TheTextCachesKeepToTheirBytes) {
+    // Long words that are each shaped once, and every letter of the supplementary ideographs, which no face has.
+    for (std::uint32_t text = 0; text < 20; ++text) TextLayout(Gibberish(20'000, text + 100), {}, {0, 0}, false);
+    for (char32_t first = 0x20000; first < 0x2F000; first += 4'000) {
+        std::u32string letters;
+        for (char32_t code = first; code < first + 4'000; ++code) letters += code;
+        TextLayout(EncodeUtf8(letters), {}, {0, 0}, false);
+    }
+    EXPECT_LE(Typeface::CachedBytes(), 5u << 20);
+}
+
+TEST(Shaping, LinesBreakWhereTheirScriptLetsThem) {
+    const auto lines = [](const std::string& text, float width) {
+        const TextLayout layout(text, {.size = 20}, {width, 0}, false);
+        EXPECT_EQ(layout.size, 20) << text;
+        return SeenLines(layout);
+    };
+    // Chinese breaks between its letters, but never before a comma or after an opening bracket.
+    for (const auto& line : lines("下载并达到十级，然后领取「金币」奖励。", 90)) {
+        EXPECT_FALSE(line.starts_with("，") || line.starts_with("」") || line.starts_with("。")) << line;
+        EXPECT_FALSE(line.ends_with("「")) << line;
+    }
+    // Thai has no blanks between its words; it breaks between them. A line is seen by the first letters of its
+    // clusters, without the marks on them.
+    const auto bare = [](const std::vector<std::string>& words) {
+        std::vector<std::string> letters;
+        for (const std::string& word : words) {
+            std::u32string codes = DecodeUtf8(word);
+            std::erase_if(codes, Typeface::Clings);
+            letters.push_back(EncodeUtf8(codes));
+        }
+        return letters;
+    };
+    EXPECT_EQ(lines("ติดตั้งแล้วเล่นถึงด่านห้า", 60), bare({"ติดตั้ง", "แล้ว", "เล่นถึง", "ด่านห้า"}));
+    EXPECT_THAT(lines("Mine gold all-day long", 52), ElementsAre("Mine", "gold", "all-", "day", "long"));
+}
+
+TEST(Shaping, AnEmojiIsOneColouredPictureAndASymbolStaysASymbol) {
+    const auto isEmoji = [](const GlyphId& glyph) { return Typeface::IsColor(glyph.face) && glyph.index != 0; };
+    const std::vector<std::pair<const char*, std::size_t>> emoji{
+        {"🥰🥳🥺🧩🪙", 5},
+        // A family joined, a skin tone, flags, a keycap, and a symbol that asks to be an emoji.
+        {"👨‍👩‍👧", 1},
+        {"👍🏽", 1},
+        {"🇩🇪🇯🇵", 2},
+        {"1️⃣", 1},
+        {"❤️", 1},
+    };
+    for (const auto& [text, pictures] : emoji) {
+        const std::vector<GlyphId> glyphs = Glyphs(text);
+        EXPECT_EQ(glyphs.size(), pictures) << text;
+        EXPECT_THAT(glyphs, testing::Each(testing::Truly(isEmoji))) << text;
+    }
+    EXPECT_THAT(Glyphs("★♥✓™©1"), testing::Each(testing::Not(testing::Truly(isEmoji))));
+
+    // In colour, at the size of the text beside it.
+    const GlyphId coin = Glyphs("🪙").at(0);
+    const GlyphImage image = Typeface::Rasterise(coin, 40, 0);
+    EXPECT_NEAR(image.bitmap.height, 40 * 1.17, 3);
+    bool coloured = false;
+    for (std::size_t at = 0; at + 3 < image.bitmap.pixels.size(); at += 4)
+        coloured |= image.bitmap.pixels[at] > image.bitmap.pixels[at + 2] + 60;
+    EXPECT_TRUE(coloured);
+}

@@ -466,9 +466,11 @@ TEST_P(Tour, Raffle) {
     Ui().OpenScreen(GameScreen::SeasonChallenge);
     Stop("cooldown");
 
-    // A winner whose name joins and reads right to left, beside an accent that is a mark of its own.
-    backEnd.Tamper("lottery/status",
-                   [](const std::string& body) { return Replace(body, "\"nora\"", "\"Rene\u0301e نورة\""); });
+    // A winner whose name joins and reads right to left, beside an accent that is a mark of its own, and emoji of a
+    // family, a skin tone and a flag.
+    backEnd.Tamper("lottery/status", [](const std::string& body) {
+        return Replace(body, "\"nora\"", "\"Rene\u0301e نورة 👨‍👩‍👧👍🏽🇩🇪\"");
+    });
     Restart();
     Corvask::SeasonChallengeController::SetNewWinnerAvailable(true);
     Ui().OpenScreen(GameScreen::SeasonChallenge);

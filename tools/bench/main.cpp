@@ -58,6 +58,11 @@ double Percentile99(std::vector<double> values) {
     return values[(values.size() - 1) * 99 / 100];
 }
 
+double MemoryMb() {
+    const std::string status = ReadFile("/proc/self/status").value();
+    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
+}
+
 double PeakMemoryMb() {
     const std::string status = ReadFile("/proc/self/status").value();
     return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
@@ -465,6 +470,28 @@ private:
         Report("offer_list_scripts_ms", world.longestLogicMs);
         ListGameOffers(300, 512, WorldTitles());
         Report("offer_list_scripts_paging_ms", PageGameOffers().longestLogicMs);
+
+        // Titles of one long word each, all different, which is what a feed may send: the game is no larger for them
+        // once the list is left than it was before.
+        ListGameOffers(300, 16, {"Play"});
+        PageGameOffers();
+        const double withShortTitles = MemoryMb();
+        ListGameOffers(300, 16, LongWordTitles());
+        // Their layouts are made as they are drawn.
+        Report("offer_list_long_words_frame_ms", PageGameOffers().longestFrameMs);
+        Report("offer_list_long_words_left_mb", MemoryMb() - withShortTitles);
+    }
+
+    static std::vector<std::string> LongWordTitles() {
+        std::vector<std::string> titles(300);
+        std::uint32_t seed = 1;
+        for (std::string& title : titles) {
+            for (int letter = 0; letter < 20'000; ++letter) {
+                seed = seed * 1664525 + 1013904223;
+                title += char('a' + (seed >> 24) % 26);
+            }
+        }
+        return titles;
     }
 
     // A feed of the signed offer network near `bytes` long: as many offers as a list reads, whose teasers make half of

@@ -61,8 +61,12 @@ Textures::~Textures() {
 
 void Textures::Clear() {
     glDeleteTextures(1, &atlas);
+    glDeleteTextures(1, &spareAtlas);
+    spareAtlas = 0;
     glDeleteTextures(GLsizei(ownTextures.size()), ownTextures.data());
+    glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
     ownTextures.clear();
+    spareTextures.clear();
     drawings.clear();
     glyphs.clear();
 }
@@ -80,12 +84,23 @@ void Textures::BeginFrame(float pixelsPerUnit) {
     } else if (!atlasIsFull) {
         return;
     }
-    // The large drawings, which are the slow ones, have textures of their own and stay.
-    std::erase_if(drawings, [this](const auto& entry) { return entry.second.texture == atlas; });
-    std::erase_if(glyphs, [this](const auto& entry) { return entry.second.region.texture == atlas; });
+    // The large drawings, which are the slow ones, have textures of their own and stay. What came while the atlas was
+    // full goes with the rest, or every later frame would draw it apart from the atlas.
+    const auto isEvicted = [this](const Region& region) {
+        return region.texture == atlas || region.texture == spareAtlas ||
+               std::ranges::find(spareTextures, region.texture) != spareTextures.end();
+    };
+    std::erase_if(drawings, [&](const auto& entry) { return isEvicted(entry.second); });
+    // Every glyph starts over with the atlas, the blank ones too, whose number would grow with every size drawn.
+    glyphs.clear();
+    glDeleteTextures(GLsizei(spareTextures.size()), spareTextures.data());
+    glDeleteTextures(1, &spareAtlas);
+    spareTextures.clear();
+    spareAtlas = 0;
     shelves.clear();
+    spareShelves.clear();
     atlasIsFull = false;
-    white = Place({1, 1, {255, 255, 255, 255}});
+    white = Place({1, 1, {255, 255, 255, 255}}, false);
 }
 
 Region Textures::Of(const Sprite& sprite, float magnification) {
@@ -109,7 +124,7 @@ Region Textures::Of(const Sprite& sprite, float magnification) {
         const float factor = std::min(scale * std::exp2(float(step) / SizesPerDoubling), MaxDrawingSide / longest);
         const float width = std::ceil(picture.size.x * factor);
         const Bitmap bitmap = picture.Rasterise(int(width));
-        Region& region = entry->second = Place(bitmap);
+        Region& region = entry->second = Place(bitmap, true);
         // The bitmap is rounded up to whole pixels, and the drawing ends a little before.
         const Vec2 used = picture.size * (width / picture.size.x) / glm::max(Vec2(bitmap.width, bitmap.height), 1.0f);
         region.uv.max.x = Lerp(region.uv.min.x, region.uv.max.x, Clamp01(used.x));
@@ -124,38 +139,44 @@ const Textures::Glyph& Textures::Of(GlyphId glyph, int pixelSize, float outlineP
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         const auto [bitmap, offset] = Typeface::Rasterise(glyph, pixelSize, float(halfPixels) / 2);
-        entry->second = {Place(bitmap), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
+        entry->second = {Place(bitmap, false), {offset - Vec2(0, bitmap.height), offset + Vec2(bitmap.width, 0)}};
     }
     return entry->second;
 }
 
-Region Textures::Place(const Bitmap& bitmap) {
+Region Textures::Place(const Bitmap& bitmap, bool keepsLarge) {
     if (bitmap.pixels.empty()) return {};
-    if (std::max(bitmap.width, bitmap.height) <= atlasSize / 12) {
-        if (const auto region = PlaceInAtlas(WithRim(bitmap))) return *region;
+    const bool isLarge = std::max(bitmap.width, bitmap.height) > atlasSize / 12;
+    if (!isLarge) {
+        const Bitmap rimmed = WithRim(bitmap);
+        if (const auto region = PlaceInAtlas(rimmed, atlas, atlasSize, shelves)) return *region;
         atlasIsFull = true;
+        // The rest of the frame goes to a second, smaller atlas, so that the frame in which the first runs full takes
+        // a few more draw calls, not one for each new picture.
+        if (!spareAtlas) spareAtlas = MakeTexture(atlasSize / 2, atlasSize / 2, nullptr);
+        if (const auto region = PlaceInAtlas(rimmed, spareAtlas, atlasSize / 2, spareShelves)) return *region;
     }
     const Region region = OwnTexture(bitmap);
-    ownTextures.push_back(region.texture);
+    (isLarge && keepsLarge ? ownTextures : spareTextures).push_back(region.texture);
     return region;
 }
 
-std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap) {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= atlasSize;
+std::optional<Region> Textures::PlaceInAtlas(const Bitmap& bitmap, unsigned texture, int side,
+                                             std::vector<Shelf>& rows) {
+    auto shelf = std::ranges::find_if(rows, [&](const Shelf& s) {
+        return s.height >= bitmap.height && s.height <= bitmap.height * 5 / 4 + 8 && s.used + bitmap.width <= side;
     });
-    if (shelf == shelves.end()) {
-        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (bitmap.height + 7) / 8 * 8,
-                         0};
-        if (next.y + next.height > atlasSize) return std::nullopt;
-        shelf = shelves.insert(shelf, next);
+    if (shelf == rows.end()) {
+        const Shelf next{rows.empty() ? 0 : rows.back().y + rows.back().height, (bitmap.height + 7) / 8 * 8, 0};
+        if (next.y + next.height > side) return std::nullopt;
+        shelf = rows.insert(shelf, next);
     }
     const int x = std::exchange(shelf->used, shelf->used + bitmap.width), y = shelf->y;
-    glBindTexture(GL_TEXTURE_2D, atlas);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    const auto size = float(atlasSize);
-    return Region{atlas, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
+    const auto size = float(side);
+    return Region{texture, {Vec2(x + 1, y + bitmap.height - 1) / size, Vec2(x + bitmap.width - 1, y + 1) / size}};
 }
 
 }

@@ -58,15 +58,22 @@ private:
     };
 
     void Clear();
-    Region Place(const Bitmap& bitmap);
-    std::optional<Region> PlaceInAtlas(const Bitmap& bitmap);
+    // A large drawing that is kept has a texture of its own for as long as the screen's scale stays.
+    Region Place(const Bitmap& bitmap, bool keepsLarge);
+    std::optional<Region> PlaceInAtlas(const Bitmap& bitmap, unsigned texture, int side, std::vector<Shelf>& rows);
 
     float scale = 0;
     unsigned atlas = 0;
     int atlasSize = 0;
     bool atlasIsFull = false;
     std::vector<Shelf> shelves;
+    // Where the pictures go that come while the atlas is full, until it starts over.
+    unsigned spareAtlas = 0;
+    std::vector<Shelf> spareShelves;
     std::vector<unsigned> ownTextures;
+    // Textures that last until the atlas starts over: of pictures that found no room in either atlas, and of large
+    // glyphs.
+    std::vector<unsigned> spareTextures;
     Region white;
     std::map<std::pair<const Picture*, int>, Region> drawings;
     std::map<const Picture*, Decoded> decoded;

@@ -91,7 +91,11 @@ void Text::Paint(Painter& painter, const Rect& area) {
     const auto outlineColor = [&](const auto&) { return style.outlineColor * Color().WithAlpha(color.a); };
     if (style.shadow != 0) paintAll(style.outline * shrunk, style.shadow * shrunk, outlineColor);
     if (style.outline > 0) paintAll(style.outline * shrunk, 0, outlineColor);
-    paintAll(0, 0, [&](const auto& letter) { return letter.color.value_or(color).WithAlpha(color.a); });
+    // An emoji keeps its own colours.
+    paintAll(0, 0, [&](const auto& letter) {
+        return (Typeface::IsColor(letter.glyph.face) ? Color::White() : letter.color.value_or(color))
+            .WithAlpha(color.a);
+    });
 }
 
 }

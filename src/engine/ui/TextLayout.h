@@ -25,6 +25,8 @@ struct TextLayout {
         bool rightToLeftParagraph = false;
         // Only here may a line break inside a word.
         bool startsCluster = true;
+        // The last glyph of a cluster after which a line may break.
+        bool breaksAfter = false;
     };
     struct Line {
         std::vector<Letter> letters;

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include <hb-ft.h>
 #include <hb.h>
+#include <unicode/uchar.h>
 
 #include <array>
 #include <unordered_map>
@@ -16,17 +17,20 @@ namespace {
 
 // Runs are shaped at one large size and measured as shares of it, so that hinting hardly moves them.
 constexpr int MeasuringSize = 500;
-// A feed may send texts without end; past this many runs the cache starts over.
-constexpr std::size_t MostShapedRuns = 20'000;
+// A feed may send texts without end, so the caches start over past these sizes. The shaped runs of a few screens of
+// text take far less.
+constexpr std::size_t MostShapedBytes = 4 << 20, MostFaceChoiceBytes = 1 << 20;
+// What a hash map spends on an entry besides its key and value: the node's links and its bucket.
+constexpr std::size_t EntryOverhead = 32;
 // The lighter hinting keeps the letters' shapes and only sets their stems on pixels.
 constexpr FT_Int32 LoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
-// The files, in the order of the fallbacks after a font's own.
-constexpr std::array<const char*, 9> Files{
-    "Lato-Semibold.ttf",           "Lato-Black.ttf",          "Dosis-ExtraBold.otf",
-    "NotoSansArabic-Bold.ttf",     "NotoSansHebrew-Bold.ttf", "NotoSansThai-Bold.ttf",
-    "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",        "DroidSansFallback.ttf"};
-constexpr std::uint8_t BodyBoldFace = 1, FirstFallback = 3;
+// The files, in the order of the fallbacks after a font's own. Emoji come last, as they are chosen by their own rule.
+constexpr std::array<const char*, 10> Files{
+    "Lato-Semibold.ttf",       "Lato-Black.ttf",        "Dosis-ExtraBold.otf",         "NotoSansArabic-Bold.ttf",
+    "NotoSansHebrew-Bold.ttf", "NotoSansThai-Bold.ttf", "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",
+    "DroidSansFallback.ttf",   "NotoColorEmoji.ttf"};
+constexpr std::uint8_t BodyBoldFace = 1, FirstFallback = 3, EmojiFace = 9;
 // The fonts of our own texts, whose layouts were measured letter by letter without kerning or ligatures.
 constexpr std::uint8_t LastOwnFace = 2;
 
@@ -46,11 +50,27 @@ struct Face {
     FT_Face measured = nullptr, drawn = nullptr;
     hb_font_t* shaper = nullptr;
     int drawnSize = 0;
+    // A face of coloured pictures has them at a few sizes only, and they are scaled to the text.
+    bool isColor = false;
 
     explicit Face(const char* file) {
         const std::string path = (ShareFolder() / "fonts" / file).string();
-        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &measured) != 0 ||
-            FT_New_Face(Library(), path.c_str(), 0, &drawn) != 0) {
+        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &measured) != 0) {
+            Log::Error(std::string("Cannot open the font ") + file);
+            return;
+        }
+        isColor = FT_HAS_COLOR(measured) && !FT_IS_SCALABLE(measured) && measured->num_fixed_sizes > 0;
+        if (isColor) {
+            // Its pictures have no size to measure at; the shaper takes the advances from the font's own tables.
+            FT_Select_Size(measured, measured->num_fixed_sizes - 1);
+            drawn = measured;
+            hb_face_t* tables = hb_ft_face_create_referenced(measured);
+            shaper = hb_font_create(tables);
+            hb_face_destroy(tables);
+            hb_font_set_scale(shaper, 64 * MeasuringSize, 64 * MeasuringSize);
+            return;
+        }
+        if (FT_New_Face(Library(), path.c_str(), 0, &drawn) != 0) {
             Log::Error(std::string("Cannot open the font ") + file);
             return;
         }
@@ -62,22 +82,23 @@ struct Face {
     Face& operator=(const Face&) = delete;
     ~Face() {
         hb_font_destroy(shaper);
+        if (drawn && drawn != measured) FT_Done_Face(drawn);
         if (measured) FT_Done_Face(measured);
-        if (drawn) FT_Done_Face(drawn);
     }
 
     bool Has(char32_t letter) const { return measured && FT_Get_Char_Index(measured, letter) != 0; }
 
     FT_Face At(int pixelSize) {
-        if (drawn && std::exchange(drawnSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(drawn, 0, pixelSize);
+        if (drawn && !isColor && std::exchange(drawnSize, pixelSize) != pixelSize)
+            FT_Set_Pixel_Sizes(drawn, 0, pixelSize);
         return drawn;
     }
 };
 
 Face& FaceAt(std::uint8_t index) {
-    static std::array<Face, Files.size()> faces{Face(Files[0]), Face(Files[1]), Face(Files[2]),
-                                                Face(Files[3]), Face(Files[4]), Face(Files[5]),
-                                                Face(Files[6]), Face(Files[7]), Face(Files[8])};
+    static std::array<Face, Files.size()> faces{Face(Files[0]), Face(Files[1]), Face(Files[2]), Face(Files[3]),
+                                                Face(Files[4]), Face(Files[5]), Face(Files[6]), Face(Files[7]),
+                                                Face(Files[8]), Face(Files[9])};
     return faces.at(index);
 }
 
@@ -85,48 +106,92 @@ std::uint8_t OwnFace(Font font) {
     return static_cast<std::uint8_t>(font);
 }
 
+// The face chosen for each letter of each font.
+struct FaceChoices {
+    std::unordered_map<std::uint64_t, std::uint8_t> known;
+
+    std::size_t Bytes() const { return known.size() * (sizeof(std::uint64_t) + EntryOverhead); }
+};
+FaceChoices& Choices() {
+    static FaceChoices choices;
+    return choices;
+}
+
+struct ShapedRuns {
+    std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs;
+    std::size_t bytes = 0;
+};
+ShapedRuns& Shaped() {
+    static ShapedRuns shaped;
+    return shaped;
+}
+
 std::uint8_t FaceFor(Font font, char32_t letter) {
-    static std::unordered_map<std::uint64_t, std::uint8_t> known;
+    auto& known = Choices().known;
+    if (Choices().Bytes() >= MostFaceChoiceBytes) known.clear();
     const auto [entry, isNew] = known.try_emplace(std::uint64_t(font) << 32 | letter, OwnFace(font));
     if (!isNew) return entry->second;
     if (FaceAt(OwnFace(font)).Has(letter) || letter == '\n') return entry->second;
     if (FaceAt(BodyBoldFace).Has(letter)) return entry->second = BodyBoldFace;
-    for (std::uint8_t face = FirstFallback; face < Files.size(); ++face)
+    for (std::uint8_t face = FirstFallback; face < EmojiFace; ++face)
         if (FaceAt(face).Has(letter)) return entry->second = face;
     return entry->second;
 }
 
-// Marks, joiners and variation selectors belong to the letter before them.
-bool Clings(char32_t letter) {
+// Whether the letter here starts an emoji or goes on with one, which phones draw as a coloured picture. Letters that
+// are symbols first, such as ♥ or ™, are drawn as an emoji only when a variation selector asks for it.
+bool IsEmoji(std::u32string_view letters, std::size_t at, bool followsEmoji) {
+    constexpr char32_t Joiner = 0x200D, AsEmoji = 0xFE0F, Keycap = 0x20E3;
+    const char32_t letter = letters[at], next = at + 1 < letters.size() ? letters[at + 1] : 0;
+    if (u_hasBinaryProperty(UChar32(letter), UCHAR_EMOJI_PRESENTATION)) return true;
+    if (next == AsEmoji && u_hasBinaryProperty(UChar32(letter), UCHAR_EMOJI)) return true;
+    if (next == Keycap && ((letter >= '0' && letter <= '9') || letter == '#' || letter == '*')) return true;
+    // The parts of a joined emoji after the first need no selector.
+    return followsEmoji && at > 0 && letters[at - 1] == Joiner &&
+           u_hasBinaryProperty(UChar32(letter), UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+// A selector is never drawn; it picks a form of the letter before it, or nothing where that letter's face has no such
+// form. Emoji fonts leave the selector of emoji out.
+bool IsVariationSelector(char32_t letter) {
+    return (letter >= 0xFE00 && letter <= 0xFE0F) || (letter >= 0xE0100 && letter <= 0xE01EF);
+}
+
+}
+
+bool Typeface::Clings(char32_t letter) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), letter)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return true;
-        default: return (letter >= 0xFE00 && letter <= 0xFE0F) || (letter >= 0xE0100 && letter <= 0xE01EF);
+        default: return IsVariationSelector(letter);
     }
-}
-
 }
 
 std::vector<std::uint8_t> Typeface::FacesFor(Font font, std::u32string_view letters) {
     std::vector<std::uint8_t> faces;
     faces.reserve(letters.size());
-    for (const char32_t letter : letters) {
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        const char32_t letter = letters[at];
         const bool clings = !faces.empty() && Clings(letter) && letter != '\n';
-        faces.push_back(clings && (FaceAt(faces.back()).Has(letter) || !FaceAt(FaceFor(font, letter)).Has(letter))
-                            ? faces.back()
-                            : FaceFor(font, letter));
+        const bool followsEmoji = !faces.empty() && faces.back() == EmojiFace;
+        if (!clings && IsEmoji(letters, at, followsEmoji) && FaceAt(EmojiFace).Has(letter))
+            faces.push_back(EmojiFace);
+        else if (clings && (IsVariationSelector(letter) || FaceAt(faces.back()).Has(letter) ||
+                            !FaceAt(FaceFor(font, letter)).Has(letter)))
+            faces.push_back(faces.back());
+        else
+            faces.push_back(FaceFor(font, letter));
     }
     return faces;
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft) {
-    static std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shaped;
+    auto& [shaped, shapedBytes] = Shaped();
     std::u32string key{char32_t(face) << 1 | char32_t(rightToLeft)};
     key += letters;
     if (const auto known = shaped.find(key); known != shaped.end()) return known->second;
-    if (shaped.size() >= MostShapedRuns) shaped.clear();
 
     std::vector<ShapedGlyph> glyphs;
     if (hb_font_t* shaper = FaceAt(face).shaper) {
@@ -157,36 +222,107 @@ std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view 
         // The shaper gives right-to-left glyphs in the order they are seen.
         if (rightToLeft) std::ranges::reverse(glyphs);
     }
+    const std::size_t bytes = key.size() * sizeof(char32_t) + glyphs.size() * sizeof(ShapedGlyph) + EntryOverhead;
+    if (shapedBytes + bytes > MostShapedBytes) {
+        shaped.clear();
+        shapedBytes = 0;
+    }
+    shapedBytes += bytes;
     return shaped.emplace(std::move(key), std::move(glyphs)).first->second;
 }
 
+std::size_t Typeface::CachedBytes() {
+    return Shaped().bytes + Choices().Bytes();
+}
+
+namespace {
+
+// A coloured picture of a glyph scaled by `factor`, with its colours multiplied by its alpha as the font has them. Each
+// pixel is the mean of the picture's pixels under it, so that a large picture drawn small keeps its detail.
+GlyphImage ScaledColorGlyph(const FT_GlyphSlot slot, float factor) {
+    const FT_Bitmap& drawn = slot->bitmap;
+    const int width = int(drawn.width), height = int(drawn.rows);
+    GlyphImage image{
+        {std::max(int(std::ceil(float(width) * factor)), 1), std::max(int(std::ceil(float(height) * factor)), 1), {}},
+        {std::round(float(slot->bitmap_left) * factor), std::round(float(slot->bitmap_top) * factor)}};
+    image.bitmap.pixels.resize(std::size_t(image.bitmap.width) * image.bitmap.height * 4);
+    const float step = 1 / factor;
+    for (int y = 0; y < image.bitmap.height; ++y) {
+        const int top = std::min(int(float(y) * step), height - 1);
+        const int bottom = std::clamp(int(std::ceil(float(y + 1) * step)), top + 1, height);
+        for (int x = 0; x < image.bitmap.width; ++x) {
+            const int left = std::min(int(float(x) * step), width - 1);
+            const int right = std::clamp(int(std::ceil(float(x + 1) * step)), left + 1, width);
+            std::array<unsigned, 4> sum{};
+            for (int sy = top; sy < bottom; ++sy) {
+                const std::uint8_t* row = drawn.buffer + std::ptrdiff_t(sy) * drawn.pitch;
+                for (int sx = left; sx < right; ++sx)
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += row[sx * 4 + channel];
+            }
+            const unsigned count = unsigned((bottom - top) * (right - left));
+            std::uint8_t* out = image.bitmap.pixels.data() + (std::size_t(y) * image.bitmap.width + x) * 4;
+            // The font's order is blue, green, red.
+            out[0] = std::uint8_t(sum[2] / count);
+            out[1] = std::uint8_t(sum[1] / count);
+            out[2] = std::uint8_t(sum[0] / count);
+            out[3] = std::uint8_t(sum[3] / count);
+        }
+    }
+    return image;
+}
+
+// White, with the coverage grown by `outline` pixels all round. Stamping the glyph all over a disc gives a filled
+// outline with round corners.
+GlyphImage Outlined(const std::uint8_t* coverage, int width, int height, std::ptrdiff_t pitch, int stride, Vec2 offset,
+                    float outline) {
+    const int margin = int(std::ceil(outline));
+    GlyphImage image{{width + 2 * margin, height + 2 * margin, {}}, offset + Vec2(-margin, margin)};
+    std::vector<std::uint8_t> grown(std::size_t(image.bitmap.width) * image.bitmap.height);
+    for (int dy = -margin; dy <= margin; ++dy) {
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const int weight = int(256 * Clamp01(outline + 1 - std::hypot(float(dx), float(dy))));
+            for (int y = 0; weight > 0 && y < height; ++y) {
+                const std::uint8_t* in = coverage + std::ptrdiff_t(y) * pitch;
+                auto* out = grown.data() + (y + margin + dy) * image.bitmap.width + margin + dx;
+                for (int x = 0; x < width; ++x) out[x] = std::max(out[x], std::uint8_t(in[x * stride] * weight >> 8));
+            }
+        }
+    }
+    image.bitmap.pixels.resize(grown.size() * 4);
+    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) image.bitmap.pixels[i] = grown[i / 4];
+    return image;
+}
+
+}
+
+bool Typeface::IsColor(std::uint8_t face) {
+    return face < Files.size() && FaceAt(face).isColor;
+}
+
 GlyphImage Typeface::Rasterise(GlyphId glyph, int pixelSize, float outline) {
-    FT_Face source = glyph.face < Files.size() ? FaceAt(glyph.face).At(pixelSize) : nullptr;
-    if (!source || FT_Load_Glyph(source, glyph.index, LoadFlags) != 0 ||
+    Face* face = glyph.face < Files.size() ? &FaceAt(glyph.face) : nullptr;
+    FT_Face source = face ? face->At(pixelSize) : nullptr;
+    if (!source) return {};
+    if (face->isColor) {
+        if (FT_Load_Glyph(source, glyph.index, FT_LOAD_COLOR) != 0 ||
+            source->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || source->size->metrics.y_ppem == 0 ||
+            source->glyph->bitmap.width == 0 || source->glyph->bitmap.rows == 0)
+            return {};
+        GlyphImage picture = ScaledColorGlyph(source->glyph, float(pixelSize) / source->size->metrics.y_ppem);
+        if (outline <= 0) return picture;
+        // Behind the picture, its outline is its shape in the outline's colour.
+        const Bitmap& scaled = picture.bitmap;
+        return Outlined(scaled.pixels.data() + 3, scaled.width, scaled.height, std::ptrdiff_t(scaled.width) * 4, 4,
+                        picture.offset, outline);
+    }
+    if (FT_Load_Glyph(source, glyph.index, LoadFlags) != 0 ||
         FT_Render_Glyph(source->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
     const FT_Bitmap& drawn = source->glyph->bitmap;
     const int width = int(drawn.width), height = int(drawn.rows);
     if (width <= 0 || height <= 0 || drawn.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
-    const int margin = int(std::ceil(outline));
-    GlyphImage image{{width + 2 * margin, height + 2 * margin, {}},
-                     {source->glyph->bitmap_left - margin, source->glyph->bitmap_top + margin}};
-
-    // Stamping the glyph all over a disc gives a filled outline with round corners.
-    std::vector<std::uint8_t> coverage(std::size_t(image.bitmap.width) * image.bitmap.height);
-    for (int dy = -margin; dy <= margin; ++dy) {
-        for (int dx = -margin; dx <= margin; ++dx) {
-            const int weight = int(256 * Clamp01(outline + 1 - std::hypot(float(dx), float(dy))));
-            for (int y = 0; weight > 0 && y < height; ++y) {
-                const std::uint8_t* in = drawn.buffer + std::ptrdiff_t(y) * drawn.pitch;
-                auto* out = coverage.data() + (y + margin + dy) * image.bitmap.width + margin + dx;
-                for (int x = 0; x < width; ++x) out[x] = std::max(out[x], std::uint8_t(in[x] * weight >> 8));
-            }
-        }
-    }
-    image.bitmap.pixels.resize(coverage.size() * 4);
-    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) image.bitmap.pixels[i] = coverage[i / 4];
-    return image;
+    return Outlined(drawn.buffer, width, height, drawn.pitch, 1,
+                    Vec2(source->glyph->bitmap_left, source->glyph->bitmap_top), outline);
 }
 
 }

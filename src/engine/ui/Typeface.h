@@ -40,10 +40,17 @@ public:
     // The face that draws each letter in this font: the first that has it, the font's own when none has it. A mark
     // or a joiner keeps to the face of the letter before it where that face has it too.
     static std::vector<std::uint8_t> FacesFor(Font font, std::u32string_view letters);
+    // Marks, joiners and variation selectors, which belong to the letter before them.
+    static bool Clings(char32_t letter);
     // The glyphs of letters that one face draws in one direction, in the order of the letters (not the order on the
     // screen). Runs that were shaped before come from a cache.
     static std::vector<ShapedGlyph> Shape(std::uint8_t face, std::u32string_view letters, bool rightToLeft);
-    // White, and grown by `outline` pixels all round.
+    // What the caches of shaped runs and of the faces chosen for letters hold, which is bounded.
+    static std::size_t CachedBytes();
+    // Whether the face draws coloured pictures, which the text's colour does not tint.
+    static bool IsColor(std::uint8_t face);
+    // White, and grown by `outline` pixels all round; a coloured glyph is in its colours unless it has an outline,
+    // which is its shape in white.
     static GlyphImage Rasterise(GlyphId glyph, int pixelSize, float outline);
 };
 
