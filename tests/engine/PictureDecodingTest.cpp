@@ -35,6 +35,14 @@ void* operator new(std::size_t size) {
 [[gnu::noinline]] void operator delete(void* pointer, std::size_t) noexcept {
     std::free(pointer);
 }
+// The libraries that the test links, the drawing's among them, allocate without exceptions too, and free with the
+// deletes above: all that pair with them come from malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return size >= failingFrom ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
+}
+[[gnu::noinline]] void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+    std::free(pointer);
+}
 
 namespace {
 
