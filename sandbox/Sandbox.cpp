@@ -123,6 +123,10 @@ void Sandbox::CutConnection(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Cut});
 }
 
+void Sandbox::CutAfterBooking(const std::string& targetPart) {
+    parts->faults.Add({targetPart, Fault::Kind::BookThenCut});
+}
+
 void Sandbox::StaySilent(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Silence});
 }

@@ -73,6 +73,8 @@ public:
     // The same for the first such request alone.
     void AnswerOnceWith(const std::string& targetPart, int status, const std::string& body = "");
     void CutConnection(const std::string& targetPart);
+    // The request is served, and its connection closed before the reply leaves.
+    void CutAfterBooking(const std::string& targetPart);
     // The request is never served; its connection is closed when the faults are cleared.
     void StaySilent(const std::string& targetPart);
     // The request is served late, when the faults are cleared.

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 
 #include "engine/net/Http.h"
@@ -22,34 +21,12 @@ public:
     int Player() const { return backEnd.NewestPlayer(); }
 
     // Each request learns its times as it leaves, in the order of sending, which the seed alone decides.
-    void BeLate() {
-        subscriptions.push_back(Http::OnSending.Subscribe([this](HttpRequest& request) {
+    void BeLateByDice() {
+        BeLate([this](const HttpRequest&) {
             std::uniform_real_distribution<double> late(0, MostLateness);
-            const double bookAt = Clock::Elapsed() + late(dice);
-            request.headers.emplace_back("x-book-at", fmt::format("{:.4f}", bookAt));
-            request.headers.emplace_back("x-reply-at", fmt::format("{:.4f}", bookAt + late(dice)));
-        }));
-        backEnd.BeLate([](const sandbox::ReceivedRequest& request) {
-            const auto at = [&](const char* name) {
-                const std::string value = request.Header(name);
-                return value.empty() ? 0.0 : std::stod(value);
-            };
-            return sandbox::Lateness{at("x-book-at"), at("x-reply-at")};
+            const double booking = late(dice);
+            return Lateness{booking, late(dice)};
         });
-        game->beforeFrame = [this] { LetDueHappen(); };
-    }
-
-    // All that is due by this frame happens, and nothing else: the game's transfers wait only for the clock.
-    void LetDueHappen() {
-        using RealClock = std::chrono::steady_clock;
-        const double now = Clock::Elapsed();
-        const auto giveUp = RealClock::now() + std::chrono::seconds(5);
-        for (;;) {
-            const bool settled = Http::TransfersUnderWay() == backEnd.WaitingForClock();
-            if (!backEnd.MoveClockTo(now) && settled) return;
-            if (RealClock::now() > giveUp) return;
-            Http::Pump(1);
-        }
     }
 
     void TapIfReachable(const std::string& target) {
@@ -118,13 +95,8 @@ public:
         }));
     }
 
-    void TearDown() override {
-        if (game) game->beforeFrame = nullptr;
-    }
-
     std::mt19937 dice;
     int broughtToFront = 0;
-    std::vector<Subscription> subscriptions;
 };
 
 TEST_P(LatePlayJourney, EndsWhereTheBackEndIs) {
@@ -138,7 +110,7 @@ TEST_P(LatePlayJourney, EndsWhereTheBackEndIs) {
     WaitForReplies();
     ASSERT_EQ(OnDevice(), (sandbox::Balances{200, 0}));
 
-    BeLate();
+    BeLateByDice();
     backEnd.ClearRequests();
     int offers = 0;
     const double end = Clock::Elapsed() + PlaySeconds;
