@@ -1,7 +1,10 @@
 #include "core/GameState.h"
+#include "rewards/season/SeasonChallengeController.h"
+#include "rewards/season/Tickets.h"
 #include "support/MiningTest.h"
 
 using namespace Tallowfen;
+using Season = Corvask::SeasonChallengeController;
 
 namespace {
 
@@ -138,6 +141,13 @@ TEST_F(LateReplyJourney, AReplyLostAfterItsBookingIsMadeGoodByOneStanding) {
     EXPECT_EQ(OnDevice(), (sandbox::Balances{90, 1}));
     EXPECT_EQ(OnDevice(), OnBackEnd());
     EXPECT_EQ(RunsOnDevice(), 0);
+
+    // Nor is a lost standing asked for again.
+    backEnd.ClearRequests();
+    backEnd.AnswerWith("currency/standing", 500);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    Wait(5);
+    EXPECT_EQ(Standings(), 1u);
 }
 
 // A sign-in that switches the account between a start and its reply: the reply speaks of the old account and starts
@@ -159,6 +169,25 @@ TEST_F(LateReplyJourney, AReplyToTheOldAccountsCredentialLeavesTheNewAccountAlon
     EXPECT_EQ(Miner::GetWorkingMiners(), 0);
     EXPECT_EQ(RunsOnDevice(), 0);
     EXPECT_EQ(OnDevice(), (sandbox::Balances{50, 3}));
+}
+
+// The back end counts a collected run's gold for the raffle, and the device, which counts only the gold it adds
+// itself, learns the count and its ticket from the standing that follows.
+TEST_F(LateReplyJourney, APlainCollectionsRaffleGoldShowsWithinOneRoundTrip) {
+    StartPastTutorial();
+    Own(100, 2);
+    Season::JoinSeasionChallenge();
+    const std::string season = fmt::format("season.{}.", (StartTime + 6 * 86'400) / (7 * 86'400));
+    backEnd.SetNumber(Player(), season + "gold", 4);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitForReplies();
+    ASSERT_EQ(Season::CollectedGoldCount(), 4);
+    const int mine = StartRun();
+    Field().FinishMine(mine);
+    TapWithoutWaiting(mine);
+    WaitForReplies();
+    EXPECT_EQ(Season::CollectedGoldCount(), 5);
+    EXPECT_EQ(Tickets::GetTickets(), 1);
 }
 
 }
