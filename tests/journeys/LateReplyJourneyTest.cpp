@@ -2,6 +2,7 @@
 #include "rewards/season/SeasonChallengeController.h"
 #include "rewards/season/Tickets.h"
 #include "support/MiningTest.h"
+#include "tutorial/TutorialController.h"
 
 using namespace Tallowfen;
 using Season = Corvask::SeasonChallengeController;
@@ -28,6 +29,13 @@ protected:
         return Saturate(std::ranges::count_if(Field().GetMineData(), [](const MineData& mine) {
             return !mine.IsGameMine && (mine.IsMiningInProcess || mine.IsCanBeCollected);
         }));
+    }
+
+    std::vector<int> MinesWhere(bool MineData::*wanted) const {
+        std::vector<int> found;
+        for (const MineData& mine : Field().GetMineData())
+            if (!mine.IsGameMine && mine.*wanted) found.push_back(mine.Id);
+        return found;
     }
 
     std::size_t Standings() const { return backEnd.Requests("currency/standing").size(); }
@@ -188,6 +196,27 @@ TEST_F(LateReplyJourney, APlainCollectionsRaffleGoldShowsWithinOneRoundTrip) {
     WaitForReplies();
     EXPECT_EQ(Season::CollectedGoldCount(), 5);
     EXPECT_EQ(Tickets::GetTickets(), 1);
+}
+
+// A run that the device lost is started again on a mine of the map, never on an empty slot; and not at all in the
+// tutorial, which starts and ends its own mine.
+TEST_F(LateReplyJourney, AStandingStartsAMissingRunOnAMineInViewAndNoneInTheTutorial) {
+    StartPastTutorial();
+    Own(100, 2);
+    backEnd.SetNumber(Player(), "miners", 2);
+    backEnd.SetNumber(Player(), "runs", 1);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitForReplies();
+    const auto running = MinesWhere(&MineData::IsMiningInProcess);
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_TRUE(Slot(running.front()).IsActive);
+    EXPECT_EQ(Miner::GetWorkingMiners(), 1);
+
+    backEnd.SetNumber(Player(), "runs", 2);
+    TutorialController::Instance->SetCurrentTutorialStep(5);
+    ServerCommunicationController::Instance->GetCurrencyStanding();
+    WaitForReplies();
+    EXPECT_EQ(Miner::GetWorkingMiners(), 1);
 }
 
 }
