@@ -130,6 +130,17 @@ TEST_F(FirstRunTest, TheFirstGoldShowsWhenItsCollectionHadAnotherRequestBesideIt
     EXPECT_EQ(OnDevice(), OnBackEnd());
 }
 
+// The boost's feedback, late, comes as the player opens the payouts at their step.
+TEST_F(FirstRunTest, FeedbackThatComesWithThePayoutsStrandsNoStep) {
+    Begin();
+    PlayTo(8);
+    WaitForReplies();
+    Tap("UIMainscreen.ActionOpenPayoutScreen");
+    Ui().OpenScreen(GameScreen::BoostFeedback);
+    Wait(1);
+    PlayToEnd();
+}
+
 TEST_F(FirstRunTest, FeedbackThatComesBeforeTheRunDoesNoHarm) {
     Begin();
     backEnd.CutConnection("/actions");
