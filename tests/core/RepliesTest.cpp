@@ -11,6 +11,7 @@
 #include "mining/economy/Miner.h"
 #include "offers/OfferwallController.h"
 #include "rewards/payout/PayoutController.h"
+#include "rewards/season/Tickets.h"
 #include "rewards/wheel/DailyRewardController.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialController.h"
@@ -112,7 +113,7 @@ TEST_F(Replies, AnOverlappedReplyLeavesTheBalancesToTheStandingAskedForOnceAllHa
         {FinishedOffers, R"({"transactions":[{"transactionId":"b","amount":-5,"type":"custom"}],"user":{"coins":35}})",
          0},
         {FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 0},
-        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"received":{"coins":6}})", 6},
+        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"ticket":7,"received":{"coins":6}})", 6},
         {CurrencySync, R"({"coins":1,"gold":1,"current_miner":9,"current_working_miner":2,"safe":true})", 0},
     };
     auto& intake = *OfferwallController::Instance;
@@ -131,6 +132,7 @@ TEST_F(Replies, AnOverlappedReplyLeavesTheBalancesToTheStandingAskedForOnceAllHa
             EXPECT_EQ(Miner::GetMinerCount(), miners);
             EXPECT_EQ(Miner::GetWorkingMiners(), 0);
             EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+            EXPECT_EQ(Tickets::GetTickets(), 0) << data;
             Wait(1);
             EXPECT_EQ(standings(), 0u) << data;
 
