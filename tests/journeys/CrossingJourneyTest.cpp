@@ -268,6 +268,14 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
             return is(held) ? Lateness{3, 0} : is(done) ? Lateness{0, 5} : Lateness{};
         });
     }
+    // What the counters show from here on. A value that comes back after another has replaced it was taken away from
+    // the player, or given too soon.
+    std::vector<int> coinsShown{Coins::GetCoins()}, goldShown{Gold::GetGold()};
+    const auto show = [](std::vector<int>& shown, int value) {
+        if (shown.back() != value) shown.push_back(value);
+    };
+    const std::array counting{Coins::OnCoinsChanged.Subscribe([&](int coins, bool) { show(coinsShown, coins); }),
+                              Gold::OnGoldChanged.Subscribe([&](int gold, int, bool) { show(goldShown, gold); })};
     held->act(*this);
     WaitUntil([&] { return Reached(held->part); });
     done->act(*this);
@@ -278,6 +286,14 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     held->finish(*this);
     done->finish(*this);
     WaitForReplies();
+
+    const auto comesBack = [](const std::vector<int>& shown) {
+        for (std::size_t i = 0; i + 2 < shown.size(); ++i)
+            if (std::ranges::find(shown.begin() + i + 2, shown.end(), shown[i]) != shown.end()) return true;
+        return false;
+    };
+    EXPECT_FALSE(comesBack(coinsShown)) << testing::PrintToString(coinsShown);
+    EXPECT_FALSE(comesBack(goldShown)) << testing::PrintToString(goldShown);
 
     const BalanceLedger::OnTheirWay onItsWay = BalanceLedger::Sum();
     EXPECT_EQ(OnBackEnd(), (sandbox::Balances{OnDevice().coins + onItsWay.coins, OnDevice().gold + onItsWay.gold}));
