@@ -96,6 +96,8 @@ TEST_F(WheelJourney, EachRefusalSaysWhyAndGivesThePriceBack) {
 // any failure, and the standing that it asks for sets both balances right.
 TEST_F(WheelJourney, ASpinLostAfterItsBookingIsMadeGoodByTheStanding) {
     OpenToBuy();
+    // A prize other than the price, so that the booking shows in the balance.
+    backEnd.Seed(3);
     backEnd.CutAfterBooking("spin");
     Tap(BuySpin);
     WaitForScreen(GameScreen::UiOverlayMessage, 16);
