@@ -42,6 +42,11 @@ std::optional<Reply> Faults::Intercept(const ReceivedRequest& request, const std
             return reply;
         }
         if (kind == Fault::Kind::Cut) return std::nullopt;
+        if (kind == Fault::Kind::BookThenCut) {
+            lock.unlock();
+            serve();
+            return std::nullopt;
+        }
         if (kind == Fault::Kind::Trickle) return Reply{.trickles = true};
         if (kind == Fault::Kind::LateReply) {
             const int before = timesCleared;

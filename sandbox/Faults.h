@@ -11,7 +11,7 @@
 namespace sandbox {
 
 struct Fault {
-    enum class Kind { Answer, Cut, Silence, Delay, LateReply, Tamper, Trickle };
+    enum class Kind { Answer, Cut, BookThenCut, Silence, Delay, LateReply, Tamper, Trickle };
 
     std::string targetPart;
     Kind kind;

@@ -7,6 +7,7 @@
 #include "sandbox/Data.h"
 #include "sandbox/Faults.h"
 #include "sandbox/HttpServer.h"
+#include "sandbox/LateClock.h"
 
 namespace sandbox {
 
@@ -21,12 +22,14 @@ struct Sandbox::Parts {
     Parts(const std::filesystem::path& dataFolder, int port)
         : server(port), baseUrl(fmt::format("http://127.0.0.1:{}/", server.Port())), backend(dataFolder, baseUrl) {
         server.Start([this](const ReceivedRequest& request) {
-            return faults.Intercept(request, [&] { return backend.Serve(request); });
+            return clock.Pass(request,
+                              [&] { return faults.Intercept(request, [&] { return backend.Serve(request); }); });
         });
     }
 
     ~Parts() {
         faults.Close();
+        clock.Close();
         server.Stop();
     }
 
@@ -43,6 +46,7 @@ struct Sandbox::Parts {
     std::string baseUrl;
     Backend backend;
     Faults faults;
+    LateClock clock;
 };
 
 Sandbox::Sandbox(std::filesystem::path dataFolder, int port) : parts(std::make_unique<Parts>(dataFolder, port)) {}
@@ -119,6 +123,10 @@ void Sandbox::CutConnection(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Cut});
 }
 
+void Sandbox::CutAfterBooking(const std::string& targetPart) {
+    parts->faults.Add({targetPart, Fault::Kind::BookThenCut});
+}
+
 void Sandbox::StaySilent(const std::string& targetPart) {
     parts->faults.Add({targetPart, Fault::Kind::Silence});
 }
@@ -141,6 +149,18 @@ void Sandbox::Tamper(const std::string& targetPart, std::function<std::string(co
 
 void Sandbox::ClearFaults() {
     parts->faults.Clear();
+}
+
+void Sandbox::BeLate(std::function<Lateness(const ReceivedRequest&)> lateness) {
+    parts->clock.BeLate(std::move(lateness));
+}
+
+bool Sandbox::MoveClockTo(double seconds) {
+    return parts->clock.MoveTo(seconds);
+}
+
+int Sandbox::WaitingForClock() const {
+    return parts->clock.Waiting();
 }
 
 std::vector<ReceivedRequest> Sandbox::Requests(const std::string& targetPart) const {

@@ -27,6 +27,12 @@ struct Balances {
     bool operator==(const Balances&) const = default;
 };
 
+// When a request is booked, and when its reply leaves, on the clock that a test moves.
+struct Lateness {
+    double bookAt = 0;
+    double replyAt = 0;
+};
+
 // A local back end, configuration host and time source. It listens on loopback, on threads of its own, from its
 // construction to its destruction. Every operation may be called while requests are being served.
 class Sandbox {
@@ -67,6 +73,8 @@ public:
     // The same for the first such request alone.
     void AnswerOnceWith(const std::string& targetPart, int status, const std::string& body = "");
     void CutConnection(const std::string& targetPart);
+    // The request is served, and its connection closed before the reply leaves.
+    void CutAfterBooking(const std::string& targetPart);
     // The request is never served; its connection is closed when the faults are cleared.
     void StaySilent(const std::string& targetPart);
     // The request is served late, when the faults are cleared.
@@ -79,6 +87,15 @@ public:
     // The request is served, and the reply's body changed on its way. `change` runs on a thread of the sandbox.
     void Tamper(const std::string& targetPart, std::function<std::string(const std::string& body)> change);
     void ClearFaults();
+
+    // From now on every request waits for the clock that the test moves: its booking until `bookAt`, its reply until
+    // `replyAt`. The choice runs on a thread of the sandbox.
+    void BeLate(std::function<Lateness(const ReceivedRequest&)> lateness);
+    // Moves that clock on, and returns once all that fell due has been done, one at a time in the order of its time.
+    // Whether anything did.
+    bool MoveClockTo(double seconds);
+    // The requests that wait for the clock.
+    int WaitingForClock() const;
 
     // The requests whose target contains `targetPart`, oldest first.
     std::vector<ReceivedRequest> Requests(const std::string& targetPart = "") const;

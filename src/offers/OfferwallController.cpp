@@ -76,12 +76,11 @@ void OfferwallController::ReceivedFinishedOffers(const Json& jsonFinishedOffers,
         const int debt = currentCoinReward < 0 ? currentCoinReward : 0;
         const int coinsBefore = Coins::GetCoins();
         if (debt < 0) ClearPendingReward();
-        if (BalanceLedger::SetCoinsFromServer(*backEndCoins, request) && debt < 0 && Coins::GetCoins() == 0 &&
-            -std::int64_t{debt} > coinsBefore) {
-            // A debt that emptied the purse is told as one taken from the device would be. The smallest debt has no
-            // positive counterpart in an int, so it is weighed in 64 bits.
-            Coins::OnNotEnoughCoins.Raise();
-        }
+        BalanceLedger::SetCoinsFromServer(*backEndCoins, request);
+        // A debt that empties the purse is told as one taken from the device would be, whether this balance or the
+        // standing after it shows the empty purse. The smallest debt has no positive counterpart in an int, so it is
+        // weighed in 64 bits.
+        if (debt < 0 && -std::int64_t{debt} > coinsBefore) Coins::OnNotEnoughCoins.Raise();
     }
 
     if (currentCoinReward > 0) {

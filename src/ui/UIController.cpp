@@ -154,6 +154,11 @@ void UIController::CloseMainScreenFeedbackPanel(Node& feedbackScreen, GameScreen
         fmt::format("CloseMainScreenFeedbackPanel(), {} -> {}", NameOf(currentGameScreen), NameOf(prevGameScreen)));
     ShowDarkBackground(false);
     feedbackScreen.SetActive(false);
+    // The screen that the panel went back to is the one shown: a panel that opened over another screen, as a late
+    // reply's may, had put that screen away.
+    const Opener* back = OpenerOf(previousGameScreen);
+    if (previousGameScreen != MainScreen && back && !(this->*back->panel)->IsActive())
+        return OpenScreen(previousGameScreen);
     SetCurrentGameScreen(previousGameScreen);
 }
 

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/AppStartController.h"
 #include "core/Balancing.h"
 #include "core/GameState.h"
@@ -9,6 +11,7 @@
 #include "mining/economy/Miner.h"
 #include "offers/OfferwallController.h"
 #include "rewards/payout/PayoutController.h"
+#include "rewards/season/Tickets.h"
 #include "rewards/wheel/DailyRewardController.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialController.h"
@@ -56,13 +59,15 @@ protected:
         Server::Instance->DoResponseActions(envelope, code, type);
     }
 
-    // As the reply to a request sent before one whose reply has been handled already.
-    static void ReceiveCrossed(RequestType type, const std::string& data) {
+    // As the reply to a request that left while another was on its way.
+    static void ReceiveBesideAnother(RequestType type, const std::string& data) {
         auto envelope = ServerResponseParser::ParseServerResponse(R"({"token":"t0ken","data":)" + data + "}");
         envelope.SentCredential = Server::HeldCredential();
-        envelope.RequestNumber = 1;
-        envelope.Crossed = true;
+        envelope.RequestNumber = Server::NumberRequest();
+        BalanceLedger::Leave(envelope.RequestNumber);
+        envelope.Overlapped = BalanceLedger::Arrive(envelope.RequestNumber);
         Server::Instance->DoResponseActions(envelope, 200, type);
+        BalanceLedger::Settle();
     }
 
     static sandbox::Balances Balances() { return {Coins::GetCoins(), Gold::GetGold()}; }
@@ -94,43 +99,51 @@ TEST_F(Replies, BalancesFollowTheUserRecordOnlyWhereThereIsOne) {
     EXPECT_EQ(Balances(), (sandbox::Balances{2, 0}));
 }
 
-// A reply that came after the reply to a later request may hold what that one did, or lack it. It sets no balance and
-// takes or gives nothing itself, and the standing that it asks for tells; what it brings for the reward screen waits
-// there as always. One standing at a time is on its way, and the tutorial asks for none.
-TEST_F(Replies, ACrossedReplyLeavesTheBalancesToTheStandingItAsksFor) {
-    struct Crossed {
+// A reply whose request had another beside it may hold what that one booked, or lack it. It sets no balance, miner,
+// run or safe value, and what it brings for the reward screen waits there as always. The standing is asked for once
+// the other has come back too, and only then, in the tutorial as well.
+TEST_F(Replies, AnOverlappedReplyLeavesTheBalancesToTheStandingAskedForOnceAllHaveCome) {
+    struct Overlapped {
         RequestType type;
         const char* data;
         int pending;
     };
-    const Crossed cases[] = {
+    const Overlapped cases[] = {
         {FinishedOffers, R"({"transactions":[{"transactionId":"a","amount":5,"type":"quiz"}],"user":{"coins":45}})", 5},
         {FinishedOffers, R"({"transactions":[{"transactionId":"b","amount":-5,"type":"custom"}],"user":{"coins":35}})",
          0},
         {FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})", 0},
-        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"received":{"coins":6}})", 6},
+        {RedeemRaffleTickets, R"({"coins":46,"gold":1,"ticket":7,"received":{"coins":6}})", 6},
         {CurrencySync, R"({"coins":1,"gold":1,"current_miner":9,"current_working_miner":2,"safe":true})", 0},
     };
     auto& intake = *OfferwallController::Instance;
     const int miners = Miner::GetMinerCount();
-    for (const auto& [type, data, pending] : cases) {
-        ReceiveCrossed(type, data);
-        EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << data;
-        EXPECT_EQ(intake.GetRewardedCoins(), pending) << data;
-        EXPECT_EQ(Miner::GetMinerCount(), miners);
-        EXPECT_EQ(Miner::GetWorkingMiners(), 0);
-        EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
-        ReceiveCrossed(type, data);
-        EXPECT_EQ(Server::RequestsUnderway(CurrencySync), 1) << data;
-        WaitForReplies();
-        intake.GiveUserRewardedCoins();
-        BalanceLedger::SetCoinsFromServer(40, Server::NumberRequest());
-        BalanceLedger::SetGoldFromServer(25, Server::NumberRequest());
-    }
+    const auto standings = [&] { return backEnd.Requests("currency/standing").size(); };
+    for (const bool inTutorial : {false, true}) {
+        if (inTutorial) TutorialController::Instance->SetCurrentTutorialStep(5);
+        for (const auto& [type, data, pending] : inTutorial ? std::span(cases).last(1) : std::span(cases)) {
+            backEnd.ClearRequests();
+            backEnd.HoldReply("offer/list");
+            Server::Instance->GetFinishedOffers();
+            WaitUntil([&] { return !backEnd.Requests("offer/list").empty(); });
+            ReceiveBesideAnother(type, data);
+            EXPECT_EQ(Balances(), (sandbox::Balances{40, 25})) << data;
+            EXPECT_EQ(intake.GetRewardedCoins(), pending) << data;
+            EXPECT_EQ(Miner::GetMinerCount(), miners);
+            EXPECT_EQ(Miner::GetWorkingMiners(), 0);
+            EXPECT_FALSE(PayoutController::Instance->IsSafeActive());
+            EXPECT_EQ(Tickets::GetTickets(), 0) << data;
+            Wait(1);
+            EXPECT_EQ(standings(), 0u) << data;
 
-    TutorialController::Instance->SetCurrentTutorialStep(5);
-    ReceiveCrossed(FinishedOffers, R"({"transactions":[],"user":{"coins":1,"gold":1}})");
-    EXPECT_EQ(Server::RequestsUnderway(CurrencySync), 0);
+            backEnd.ClearFaults();
+            WaitForReplies();
+            EXPECT_EQ(standings(), 1u) << data;
+            intake.GiveUserRewardedCoins();
+            BalanceLedger::SetCoinsFromServer(40, Server::NumberRequest());
+            BalanceLedger::SetGoldFromServer(25, Server::NumberRequest());
+        }
+    }
 }
 
 TEST_F(Replies, ABalanceThatIsNoNumberChangesNothing) {

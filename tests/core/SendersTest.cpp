@@ -51,7 +51,7 @@ TEST_F(Senders, EachHasItsVerbPathAndForm) {
         {SEND(GetUserConfigData()), "GET /config"},
         {SEND(SendGoogleLogin()), "POST //googles/logins player_email=me@example.com"},
         {SEND(SendGoogleToken()), "POST //tokens player_email=me@example.com"},
-        {SEND(SendEarnGoldStart()), "POST //actions action=earn_gold_start"},
+        {SEND(SendEarnGoldStart(0)), "POST //actions action=earn_gold_start"},
         {SEND(SendEarnGoldEnd()), "POST //actions action=earn_gold_end"},
         {SEND(SendAddMiner()), "POST //actions action=add_miner"},
         {SEND(SendGambleStart()), "POST //actions action=gamble_start"},
@@ -151,7 +151,7 @@ TEST_F(Senders, AReplyThatTricklesEndsAtTheTimeLimitAndTakesItsSpinner) {
     const Subscription shortLimit =
         Http::OnSending.Subscribe([](HttpRequest& request) { request.slowFor = std::chrono::seconds(3); });
     backEnd.Trickle("actions");
-    Server::Instance->SendEarnGoldStart();
+    Server::Instance->SendEarnGoldStart(0);
     Wait(2);
     EXPECT_TRUE(SpinnerShows());
     EXPECT_TRUE(Http::IsBusy());

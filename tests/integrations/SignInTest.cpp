@@ -79,7 +79,8 @@ TEST_P(SigningIn, AfterARefusalASignInHandsOverTheAccountWithAFewRequests) {
     SignIn();
     Wait(20);
     EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
-    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1));
+    // The switch's standing goes out beside the offers and the configuration, so one more follows once all are back.
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(2));
     EXPECT_THAT(backEnd.Requests("config"), SizeIs(1));
     EXPECT_TRUE(Server::IsRegisteredOnServer());
     EXPECT_EQ(UserId(), first);
@@ -105,7 +106,7 @@ TEST_P(SigningIn, ABackEndThatCallsEveryLoginASwitchIsAskedOnceARun) {
     SignIn();
     Wait(20);
     EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
-    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1));
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(2));
     EXPECT_TRUE(Server::IsRegisteredOnServer());
     EXPECT_EQ(UserId(), player);
 
@@ -114,7 +115,7 @@ TEST_P(SigningIn, ABackEndThatCallsEveryLoginASwitchIsAskedOnceARun) {
     KillAndRestart();
     Wait(20);
     EXPECT_THAT(backEnd.Requests("googles/logins"), SizeIs(1));
-    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(1)) << "the start's own";
+    EXPECT_THAT(backEnd.Requests("currency/standing"), SizeIs(2)) << "the start's own, and one after all is back";
     EXPECT_EQ(UserId(), player);
 }
 

@@ -24,8 +24,10 @@ struct Route {
     std::function<void(CrossingJourney&)> finish = [](CrossingJourney&) {};
 };
 
-// Each request goes out on a connection of its own, and a back end books them in any order.
-enum class Held { Reply, Booking };
+// Each request goes out on a connection of its own, and a back end books them in any order: the held one's reply
+// comes last, or its booking does, or its booking comes after the other's while its reply comes before, on the game's
+// clock.
+enum class Held { Reply, Booking, BookingButNotReply };
 
 struct Crossing {
     const Route* held;
@@ -217,7 +219,7 @@ const Route& RouteNamed(std::string_view name) {
 std::vector<Crossing> Crossings() {
     std::vector<Crossing> crossings;
     const Route& standing = RouteNamed("Standing");
-    for (const Held what : {Held::Reply, Held::Booking}) {
+    for (const Held what : {Held::Reply, Held::Booking, Held::BookingButNotReply}) {
         for (const Route& route : CrossingJourney::Routes()) {
             if (&route == &standing) continue;
             crossings.push_back({&route, &standing, what});
@@ -256,7 +258,24 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     if (done != held) done->prepare(*this);
     WaitForReplies();
     backEnd.ClearRequests();
-    what == Held::Reply ? backEnd.HoldReply(held->part) : backEnd.HoldBack(held->part);
+    if (what == Held::Reply) backEnd.HoldReply(held->part);
+    if (what == Held::Booking) backEnd.HoldBack(held->part);
+    if (what == Held::BookingButNotReply) {
+        BeLate([&](const HttpRequest& request) {
+            const auto is = [&](const Route* route) {
+                return Contains(request.url, route->part) || Contains(request.body, route->part);
+            };
+            return is(held) ? Lateness{3, 0} : is(done) ? Lateness{0, 5} : Lateness{};
+        });
+    }
+    // What the counters show from here on. A value that comes back after another has replaced it was taken away from
+    // the player, or given too soon.
+    std::vector<int> coinsShown{Coins::GetCoins()}, goldShown{Gold::GetGold()};
+    const auto show = [](std::vector<int>& shown, int value) {
+        if (shown.back() != value) shown.push_back(value);
+    };
+    const std::array counting{Coins::OnCoinsChanged.Subscribe([&](int coins, bool) { show(coinsShown, coins); }),
+                              Gold::OnGoldChanged.Subscribe([&](int gold, int, bool) { show(goldShown, gold); })};
     held->act(*this);
     WaitUntil([&] { return Reached(held->part); });
     done->act(*this);
@@ -267,6 +286,14 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     held->finish(*this);
     done->finish(*this);
     WaitForReplies();
+
+    const auto comesBack = [](const std::vector<int>& shown) {
+        for (std::size_t i = 0; i + 2 < shown.size(); ++i)
+            if (std::ranges::find(shown.begin() + i + 2, shown.end(), shown[i]) != shown.end()) return true;
+        return false;
+    };
+    EXPECT_FALSE(comesBack(coinsShown)) << testing::PrintToString(coinsShown);
+    EXPECT_FALSE(comesBack(goldShown)) << testing::PrintToString(goldShown);
 
     const BalanceLedger::OnTheirWay onItsWay = BalanceLedger::Sum();
     EXPECT_EQ(OnBackEnd(), (sandbox::Balances{OnDevice().coins + onItsWay.coins, OnDevice().gold + onItsWay.gold}));
@@ -281,10 +308,14 @@ TEST_P(CrossingJourney, SettlesWithTheBackEnd) {
     EXPECT_EQ(Tickets::GetTickets(), raffleGold / Season::GoldPerTicket);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CrossingJourney, testing::ValuesIn(Crossings()), [](const auto& info) {
+std::string NameOf(const testing::TestParamInfo<Crossing>& info) {
     const Crossing& crossing = info.param;
-    return fmt::format("{}HeldWhile{}{}", crossing.held->name, crossing.done->name,
-                       crossing.what == Held::Reply ? "" : "IsBooked");
-});
+    const char* suffix = crossing.what == Held::Reply     ? ""
+                         : crossing.what == Held::Booking ? "IsBooked"
+                                                          : "IsBookedAndAnswered";
+    return fmt::format("{}HeldWhile{}{}", crossing.held->name, crossing.done->name, suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CrossingJourney, testing::ValuesIn(Crossings()), NameOf);
 
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppStartController.h"
 #include "core/GameState.h"
+#include "core/server/ServerCommunicationController.h"
 #include "engine/ui/Canvas.h"
 #include "tutorial/UITutorialDynamicOverlayDialog.h"
 #include "ui/UIController.h"
@@ -105,6 +106,38 @@ TEST_F(FirstRunTest, FeedbackThatComesAfterItsStepDoesNoHarm) {
     PlayUntil([] { return Slot(11).IsCanBeCollected; });
     Tap(Target(11));
     WaitForScreen(GameScreen::BoostFeedback);
+    PlayToEnd();
+}
+
+// The list of offers checked after the boost's video may be on its way beside the first collection, and the back end
+// may have booked them in either order. The gold that the collection booked shows all the same, one round trip later.
+TEST_F(FirstRunTest, TheFirstGoldShowsWhenItsCollectionHadAnotherRequestBesideIt) {
+    Begin();
+    PlayUntil([] { return Slot(11).IsCanBeCollected; });
+    WaitForReplies();
+    backEnd.HoldReply("earn_gold_end");
+    Tap(Target(11));
+    WaitUntil([&] {
+        return !backEnd.Requests("actions").empty() &&
+               Contains(backEnd.Requests("actions").back().body, "earn_gold_end");
+    });
+    ServerCommunicationController::Instance->GetFinishedOffers();
+    WaitUntil([] { return ServerCommunicationController::RequestsUnderway(RequestType::FinishedOffers) == 0; });
+    backEnd.ClearFaults();
+    WaitForReplies();
+    EXPECT_EQ(OnDevice().gold, 1);
+    PlayTo(8);
+    EXPECT_EQ(OnDevice(), OnBackEnd());
+}
+
+// The boost's feedback, late, comes as the player opens the payouts at their step.
+TEST_F(FirstRunTest, FeedbackThatComesWithThePayoutsStrandsNoStep) {
+    Begin();
+    PlayTo(8);
+    WaitForReplies();
+    Tap("UIMainscreen.ActionOpenPayoutScreen");
+    Ui().OpenScreen(GameScreen::BoostFeedback);
+    Wait(1);
     PlayToEnd();
 }
 

@@ -128,16 +128,18 @@ INSTANTIATE_TEST_SUITE_P(Balances, SafeGoldJourney,
                          testing::Values(Meanwhile::Nothing, Meanwhile::CurrencyStanding, Meanwhile::EmptyOfferList),
                          [](const auto& meanwhile) { return NameOf(meanwhile.param); });
 
-// The standing, asked for after the safe, overtakes its reply and already holds the safe's gold. The safe's own,
-// older, balance is then refused, and the gold that the animation adds must still count once.
+// The standing, asked for after the safe, overtakes its reply and already holds the safe's gold. Neither balance tells
+// the order of booking, and the gold that the animation adds must still count once by the standing asked after both.
 TEST_F(PayoutJourney, SafeGoldCountsOnceWhenALaterBalanceOvertakesTheSafesReply) {
     StartWith({20, 900});
     OpenPayouts();
     backEnd.HoldReply("safe/gold");
     Tap("UIPayoutSafeOffer.ActionAcceptGoldSafeOffer");
     WaitUntil([&] { return !backEnd.Requests("safe/gold").empty(); });
+    // The standing went out beside the safe's request, which it may hold or not: it sets nothing.
     ServerCommunicationController::Instance->GetCurrencyStanding();
-    WaitUntil([&] { return OnDevice().gold == 950; });
+    WaitUntil([&] { return ServerCommunicationController::RequestsUnderway(RequestType::CurrencySync) == 0; });
+    EXPECT_EQ(OnDevice().gold, 900);
     backEnd.ClearFaults();
     WaitForScreen(GameScreen::SafeActivated);
     Wait(3.5);

@@ -92,6 +92,21 @@ TEST_F(WheelJourney, EachRefusalSaysWhyAndGivesThePriceBack) {
     ExpectEverywhere({50, 0});
 }
 
+// The back end charged the spin and paid its prize, and the reply never came: the device gives the price back, as for
+// any failure, and the standing that it asks for sets both balances right.
+TEST_F(WheelJourney, ASpinLostAfterItsBookingIsMadeGoodByTheStanding) {
+    OpenToBuy();
+    // A prize other than the price, so that the booking shows in the balance.
+    backEnd.Seed(3);
+    backEnd.CutAfterBooking("spin");
+    Tap(BuySpin);
+    WaitForScreen(GameScreen::UiOverlayMessage, 16);
+    Tap("UIOverlayMessage.ActionClose");
+    WaitForReplies();
+    EXPECT_NE(AtBackEnd(), (sandbox::Balances{50, 0}));
+    EXPECT_EQ(OnDevice(), AtBackEnd());
+}
+
 TEST_F(WheelJourney, ASpinThatGetsNoAnswerIsPaidOnceAndRefunded) {
     OpenToBuy();
     game->SetOnline(false);

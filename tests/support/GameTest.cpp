@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <chrono>
+
 #include "core/AppStartController.h"
 #include "engine/data/FeedWorker.h"
 #include "engine/net/Http.h"
@@ -18,7 +20,40 @@ GameTest::GameTest() {
         Tallowfen::AppStartController::OnAppStartFinished.Subscribe([this] { started = true; }),
         platform::CallLog::OnCall.Subscribe([this](auto& service, auto& call, auto& args) {
             calls.push_back(Json::Object({{"service", service}, {"call", call}, {"args", args}}));
+        }),
+        // Absolute times on the game's clock, which the sandbox is moved along.
+        Http::OnSending.Subscribe([this](HttpRequest& request) {
+            if (!lateness) return;
+            const Lateness late = lateness(request);
+            const double bookAt = Clock::Elapsed() + late.booking;
+            request.headers.emplace_back("x-book-at", fmt::format("{:.4f}", bookAt));
+            request.headers.emplace_back("x-reply-at", fmt::format("{:.4f}", bookAt + late.reply));
         })};
+}
+
+void GameTest::BeLate(std::function<Lateness(const HttpRequest& request)> choose) {
+    lateness = std::move(choose);
+    backEnd.BeLate([](const sandbox::ReceivedRequest& request) {
+        const auto at = [&](const char* name) {
+            const std::string value = request.Header(name);
+            return value.empty() ? 0.0 : std::stod(value);
+        };
+        return sandbox::Lateness{at("x-book-at"), at("x-reply-at")};
+    });
+    if (game) game->beforeFrame = [this] { LetDueHappen(); };
+}
+
+void GameTest::LetDueHappen() {
+    using RealClock = std::chrono::steady_clock;
+    const double now = Clock::Elapsed();
+    // Only a request or reply still crossing the loopback is waited for, and not for long.
+    const auto giveUp = RealClock::now() + std::chrono::seconds(5);
+    for (;;) {
+        const bool settled = Http::TransfersUnderWay() == backEnd.WaitingForClock();
+        if (!backEnd.MoveClockTo(now) && settled) return;
+        if (RealClock::now() > giveUp) return;
+        Http::Pump(1);
+    }
 }
 
 GameTest::~GameTest() {
@@ -39,6 +74,7 @@ void GameTest::ForgetHistory() {
 void GameTest::Launch(const Json& preset) {
     started = false;
     game.emplace(options, preset);
+    if (lateness) game->beforeFrame = [this] { LetDueHappen(); };
 }
 
 Json GameTest::PastTutorial() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "drive/Drive.h"
+#include "engine/net/Http.h"
 #include "sandbox/Sandbox.h"
 #include "support/TempFolder.h"
 #include "ui/GameScreen.h"
@@ -43,6 +44,14 @@ protected:
     // Until no request is under way and its reply has been handled.
     void WaitForReplies();
 
+    // How much later than its leaving a request is booked, and how much later than its booking its reply leaves.
+    struct Lateness {
+        double booking = 0, reply = 0;
+    };
+    // From now on, for the rest of the test, every request waits for the game's clock as `choose` says when it leaves.
+    // The game then runs at no real pace: each frame, what is due by then happens, and nothing else.
+    void BeLate(std::function<Lateness(const HttpRequest& request)> choose);
+
     // Waits a few seconds for the target, should it not be there yet.
     void Tap(const std::string& target);
     // Drags the list or the map until the target can be reached.
@@ -70,6 +79,9 @@ protected:
     std::optional<Drive> game;
 
 private:
+    void LetDueHappen();
+
+    std::function<Lateness(const HttpRequest& request)> lateness;
     std::vector<Json> calls;
     std::vector<std::string> log;
     std::vector<Subscription> subscriptions;

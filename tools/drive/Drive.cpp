@@ -121,6 +121,10 @@ Drive::Drive(RuntimeOptions options, const Json& preset) : runtime(std::move(opt
 Drive::~Drive() = default;
 
 void Drive::StepAtRealPace(double seconds) {
+    if (beforeFrame) {
+        beforeFrame();
+        return Step(seconds);
+    }
     using RealClock = std::chrono::steady_clock;
     const auto due = RealClock::now() + std::chrono::duration<double>(seconds);
     while ((Http::IsBusy() || PictureWorker::IsBusy() || FeedWorker::IsBusy()) && RealClock::now() < due) {

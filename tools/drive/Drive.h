@@ -30,6 +30,9 @@ public:
     Json Execute(const std::string& line);
 
     void Wait(double seconds);
+    // When set, it runs before each frame of a wait in place of letting the network work at real pace: a test whose
+    // back end keeps a clock of the game's uses it to let exactly what is due by then happen.
+    std::function<void()> beforeFrame;
     // One frame that does not wait for the network.
     void Step(double seconds);
     Json Look() const;

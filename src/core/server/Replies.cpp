@@ -72,8 +72,9 @@ std::string ForLog(const Json& json) {
     return DebugController::IsDebugOutput() ? WithSecretsMasked(json).Print() : "";
 }
 
+// The spinner stands for every request that showed it, and goes with the reply to the last of them.
 void HideSpinner() {
-    UI::UIController::Instance->HideWaitingSpinner();
+    if (!Server::IsSpinnerAwaited()) UI::UIController::Instance->HideWaitingSpinner();
 }
 
 // For the safe and the raffle, the only requests whose failure the player is told of.
@@ -207,8 +208,12 @@ void HandleEarnGoldStart(const Reply& reply) {
     const Json& success = reply.Data()["success"];
     if (!reply.IsOk() || success.AsInt(-1) != 0 || success == Json(false)) return;
 
-    MineController::Instance->StartMining(false, true);
-    AnalyticsController::Instance->LogEvent("EarnGoldStart");
+    // The run of the mine that the start was sent for, whichever mine was tapped since. One that can take none leaves
+    // a run on the back end that the device lacks, and the standing brings it.
+    if (MineController::Instance->StartRunOf(reply.envelope.MineId))
+        AnalyticsController::Instance->LogEvent("EarnGoldStart");
+    else
+        Server::Instance->WantStanding();
     reply.AdoptCoins();
 }
 
@@ -216,6 +221,9 @@ void HandleEarnGoldEnd(const Reply& reply) {
     HideSpinner();
     if (!reply.IsOk()) return;
     reply.AdoptGold();
+    // The back end counts the run's gold for the raffle, which the device counts only for gold that it adds itself:
+    // the standing brings the count and its tickets.
+    if (SeasonChallengeController::CanCollectGoldOrTicketsForRaffle()) Server::Instance->WantStanding();
     AnalyticsController::Instance->LogEvent("EarnGoldEnd");
 }
 
@@ -227,15 +235,10 @@ void AdoptBalancesAndMiners(const Json& standing, std::uint64_t request) {
     if (missing > 0) Miner::AddMiner(missing, false);
 }
 
-// A mine whose start or collection is on its way may be booked in the standing or not, so it counts as busy: runs
-// are only ever added here, and one too few is made good by the next standing, where one too many would be shown for
-// its whole length and then refused.
+// Runs are only ever added here. The tutorial starts and ends its own mine, and none besides.
 void StartMissingRuns(const Json& standing) {
-    using enum RequestType;
-    const int onTheirWay =
-        SaturatingAdd(Server::RequestsUnderway(EarnGoldStart), Server::RequestsUnderway(EarnGoldEnd));
-    const int busy = SaturatingAdd(
-        SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected()), onTheirWay);
+    if (TutorialController::Instance->IsInTutorial()) return;
+    const int busy = SaturatingAdd(Miner::GetWorkingMiners(), MineController::Instance->GetMinesCanBeCollected());
     const int wanted = std::min(standing.Int("current_working_miner"), Miner::GetMinerCount());
     if (wanted > busy) MineController::Instance->AddMineToWorkingState(wanted - busy);
 }
@@ -243,10 +246,9 @@ void StartMissingRuns(const Json& standing) {
 // The back end counts gold on its way for the raffle already, and the device counts it again as it adds it, so that
 // gold is left out of the raffle's gold and out of the tickets that it earned.
 void AdoptRaffleStanding(const Json& standing) {
-    constexpr int GoldPerTicket = SeasonChallengeController::GoldPerTicket;
     const int collected = standing.Int("collected_lottery_gold", -1);
     const int counted = std::max(SaturatingSubtract(collected, BalanceLedger::Sum().gold), 0);
-    const int ticketsOnTheirWay = collected >= 0 ? collected / GoldPerTicket - counted / GoldPerTicket : 0;
+    const int ticketsOnTheirWay = SeasonChallengeController::TicketsEarned(counted, collected);
     if (!IsGarbled(standing["ticket"])) {
         Tickets::SetTicketsFromServer(std::max(SaturatingSubtract(standing.Int("ticket"), ticketsOnTheirWay), 0));
     }
@@ -315,12 +317,12 @@ void DispatchOk(const Reply& reply, const PayoutData& sentPayout) {
         using enum RequestType;
         case AppRated: return HandleAppRated(reply);
         case GoogleLogin: return HandleGoogleLogin(reply);
-        // A crossed standing may hold what a later reply has already brought, or lack it: it sets nothing.
+        // A standing that had another request beside it may hold what that one booked, or lack it: it sets nothing.
         case CurrencySync:
-            if (!reply.envelope.Crossed) HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
+            if (!reply.envelope.Overlapped) HandleCurrencyStanding(reply.Data(), reply.envelope.RequestNumber);
             return;
         case LegacyCurrencySync:
-            if (!reply.envelope.Crossed) HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
+            if (!reply.envelope.Overlapped) HandleLegacyStanding(reply.Data(), reply.envelope.RequestNumber);
             return;
         case UpdateLottery: return SeasonChallengeController::UpdateLotteryResponse(reply.envelope);
         case UserConfig:
@@ -365,6 +367,35 @@ void Dispatch(const Reply& reply, const PayoutData& sentPayout) {
 
 }
 
+bool ServerCommunicationController::TouchesStanding(RequestType requestType) {
+    using enum RequestType;
+    constexpr RequestType Touching[] = {FinishedOffers,
+                                        PayoutRequest,
+                                        FyberVideoUsage,
+                                        RewardedPush,
+                                        AppRated,
+                                        DailyReward,
+                                        Notification,
+                                        SoftGames,
+                                        UserConfig,
+                                        VideoWall,
+                                        Quiz,
+                                        EarnGoldStart,
+                                        EarnGoldEnd,
+                                        CurrencySync,
+                                        AddMiner,
+                                        LegacyCurrencySync,
+                                        RequestSpinReward,
+                                        SafeActivation,
+                                        JoinRaffle,
+                                        RequestRaffleTickets,
+                                        RedeemRaffleTickets,
+                                        UpdateLottery,
+                                        GambleStart,
+                                        GambleEnd};
+    return std::ranges::count(Touching, requestType) > 0;
+}
+
 void ServerCommunicationController::DoResponseActions(const ServerResponseData& responseData, std::int64_t responseCode,
                                                       RequestType requestType, const PayoutData& sentPayout) {
     // A reply speaks of the credential that its request carried. One that the device has since given up, or that it
@@ -383,16 +414,25 @@ void ServerCommunicationController::DoResponseActions(const ServerResponseData& 
     if (responseCode == 404 || responseCode == 500) Balancing::Instance->isBackendServerOnline = false;
     DebugController::Log(fmt::format("### message: [{}] [{}] {} {}", responseCode, NameOf(requestType),
                                      ForLog(responseData.Message), ForLog(responseData.JsonData)));
-    if (responseData.Crossed) {
-        // What the request booked still happens, and what it gives waits in the ledger as always; only the balances
-        // are left as they are until a standing that was asked for after both replies tells them.
-        const BalanceLedger::Hold hold;
-        Dispatch({responseData, responseCode, requestType}, sentPayout);
-        AskForStandingAgain();
-    } else {
-        Dispatch({responseData, responseCode, requestType}, sentPayout);
-        if (requestType == RequestType::CurrencySync) AskForStandingWanted();
+    const Reply reply{responseData, responseCode, requestType};
+    const bool touches = TouchesStanding(requestType);
+    if (responseCode != 403 && !isAboutHeldCredential && requestType != RequestType::UserRegister) {
+        // It speaks of another account than the one shown now: it counts as lost, and sets and starts nothing.
+        DebugController::Log("### A reply about a credential that the device no longer holds");
+        ServerResponseData lost;
+        lost.RequestNumber = responseData.RequestNumber;
+        lost.MineId = responseData.MineId;
+        lost.Overlapped = true;
+        Dispatch({lost, 0, requestType}, sentPayout);
+        if (touches) WantStanding();
+        return;
     }
+    Dispatch(reply, sentPayout);
+    // Of a reply that was lost, the device cannot tell whether the back end booked its request, and of one whose
+    // request had another beside it, in which order; a standing tells. The lost request is not sent again, and a lost
+    // standing is not asked for again either.
+    const bool isLost = responseCode == 0 || responseCode >= 500 || (responseCode == 200 && !reply.Data().Exists());
+    if (touches && (responseData.Overlapped || (isLost && requestType != RequestType::CurrencySync))) WantStanding();
 }
 
 }

@@ -108,21 +108,20 @@ void ServerCommunicationController::SendGoogleToken() {
     StartRoutine(PostRequest("/tokens", form, RequestType::GoogleToken));
 }
 
-void ServerCommunicationController::SendAction(const std::string& action, RequestType requestType,
-                                               Departure departure) {
-    StartRoutine(PostRequest("/actions", HttpForm().Add("action", action), requestType, {}, std::move(departure)));
+void ServerCommunicationController::SendAction(const std::string& action, RequestType requestType, SentAlong along) {
+    StartRoutine(PostRequest("/actions", HttpForm().Add("action", action), requestType, std::move(along)));
 }
 
-void ServerCommunicationController::SendEarnGoldStart() {
+void ServerCommunicationController::SendEarnGoldStart(int mineId) {
     DebugController::Log("SendEarnGoldStart");
     ShowSpinner();
-    SendAction("earn_gold_start", RequestType::EarnGoldStart);
+    SendAction("earn_gold_start", RequestType::EarnGoldStart, {.mineId = mineId});
 }
 
 void ServerCommunicationController::SendEarnGoldEnd(Departure departure) {
     DebugController::Log("SendEarnGoldEnd");
     ShowSpinner();
-    SendAction("earn_gold_end", RequestType::EarnGoldEnd, std::move(departure));
+    SendAction("earn_gold_end", RequestType::EarnGoldEnd, {.departure = std::move(departure)});
 }
 
 void ServerCommunicationController::SendAddMiner() {
@@ -132,7 +131,7 @@ void ServerCommunicationController::SendAddMiner() {
 
 void ServerCommunicationController::SendGambleStart(Departure departure) {
     DebugController::Log("SendGambleStart");
-    SendAction("gamble_start", RequestType::GambleStart, std::move(departure));
+    SendAction("gamble_start", RequestType::GambleStart, {.departure = std::move(departure)});
 }
 
 void ServerCommunicationController::SendGambleEnd(int coins, int gold, Departure departure) {
@@ -140,7 +139,7 @@ void ServerCommunicationController::SendGambleEnd(int coins, int gold, Departure
     HttpForm form;
     form.Add("action", "gamble_end");
     form.Add("rewards", fmt::format(R"({{"coins":{}, "gold":{}}})", coins, gold));
-    StartRoutine(PostRequest("/actions", form, RequestType::GambleEnd, {}, std::move(departure)));
+    StartRoutine(PostRequest("/actions", form, RequestType::GambleEnd, {.departure = std::move(departure)}));
 }
 
 void ServerCommunicationController::GetCurrencyStanding() {
@@ -148,19 +147,8 @@ void ServerCommunicationController::GetCurrencyStanding() {
     StartRoutine(GetRequest("/currency/standing", RequestType::CurrencySync));
 }
 
-void ServerCommunicationController::AskForStandingAgain() {
-    if (TutorialController::Instance->IsInTutorial()) return;
-    // The standing on its way may have been booked before the crossed request, so one more follows it.
-    if (RequestsUnderway(RequestType::CurrencySync) > 0) {
-        standingWanted = true;
-        return;
-    }
-    standingWanted = false;
-    GetCurrencyStanding();
-}
-
-void ServerCommunicationController::AskForStandingWanted() {
-    if (standingWanted) AskForStandingAgain();
+void ServerCommunicationController::WantStanding() {
+    standingWanted = true;
 }
 
 bool ServerCommunicationController::SendLegacyCurrencySync() {
@@ -239,7 +227,7 @@ void ServerCommunicationController::PostPayoutRequest(const std::string& eMail, 
     form.Add("type", NameOf(payoutData.Type));
     form.Add("value", payoutData.Value);
     if (const auto* locale = Corvask::AnnecyAPIController::Instance) form.Add("country_code", locale->LocalCountryCode);
-    StartRoutine(PostRequest("payouts/requests", form, RequestType::PayoutRequest, payoutData));
+    StartRoutine(PostRequest("payouts/requests", form, RequestType::PayoutRequest, {.payout = payoutData}));
 }
 
 // Here and for the raffle, a made-up field keeps the form from being empty.

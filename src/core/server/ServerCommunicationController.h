@@ -13,6 +13,14 @@
 
 namespace Tallowfen {
 
+// What a reply cannot say of its request, and its handling needs: the payout asked for, the mine that a start is
+// for, and whom to tell whether a POST left.
+struct SentAlong {
+    PayoutData payout;
+    int mineId = -1;
+    std::function<void(bool sent)> departure;
+};
+
 // The client of the game's own back end. A sender returns at once, and the reply reaches the feature that asked
 // through DoResponseActions. Nothing is queued or retried: without a network a request is dropped, a POST after it has
 // waited ten seconds, and the spinner that stood for it is taken away.
@@ -55,7 +63,8 @@ public:
     void SendGoogleToken();
 
     // Mining and balances
-    void SendEarnGoldStart();
+    // The reply starts the run of the mine that the start was sent for.
+    void SendEarnGoldStart(int mineId);
     void SendEarnGoldEnd(Departure departure = {});
     void SendAddMiner();
     void SendGambleStart(Departure departure = {});
@@ -89,8 +98,7 @@ public:
     // The transport. A path is appended to the base address as it stands.
     std::string GetServerURL() const;
     Routine GetRequest(std::string urlpart, RequestType requestType);
-    Routine PostRequest(std::string urlpart, HttpForm data, RequestType requestType, PayoutData sentPayout = {},
-                        Departure departure = {});
+    Routine PostRequest(std::string urlpart, HttpForm data, RequestType requestType, SentAlong along = {});
     void PostRequest(std::string urlpart, RequestType requestType);
     Routine PutRequest(std::string urlpart, HttpForm form, RequestType requestType);
     // Its reply is only logged.
@@ -99,14 +107,19 @@ public:
     // The "auth-key" that a request sent now would carry; empty when it would carry none.
     static std::string HeldCredential();
     // The next number in the order in which requests are sent, from 1 on in each run. Each request takes one as it
-    // goes out, and its reply carries it.
+    // is made, and its reply carries it.
     static std::uint64_t NumberRequest();
-    // Those that have gone out and whose replies have not been handled yet.
+    // Those that have been made and whose replies have not been handled yet, nor given up.
     static int RequestsUnderway(RequestType requestType);
-    // After a reply that crossed another: the standing is asked for once more, unless the tutorial runs, which asks
-    // for none. While one is on its way already, the next is asked for once its reply has come.
-    void AskForStandingAgain();
-    void AskForStandingWanted();
+    // Whether a request whose sender showed the spinner is among them.
+    static bool IsSpinnerAwaited();
+    // The requests whose replies carry a value of the standing, or whose booking changes one: only between these does
+    // the order of booking matter.
+    static bool TouchesStanding(RequestType requestType);
+    // Once no request that touches the standing is on its way, after a reply that could not tell the standing (its
+    // request had another beside it, or its reply was lost), the standing is asked for, one at a time.
+    void WantStanding();
+    bool IsStandingWanted() const { return standingWanted; }
 
     // The status code is 0 when no reply came. The reply to a payout request does not say what was asked for, so
     // that travels beside it.
@@ -117,13 +130,16 @@ private:
     void OnStart() override;
     void SetServerUrl();
     Routine getExternalIP();
-    // Sends the request, whose address is still only its path, and handles the reply.
-    Routine Exchange(HttpRequest request, const char* successText, RequestType requestType, PayoutData sentPayout = {});
+    // Sends the request, whose address is still only its path, and handles the reply. A POST first waits a while for
+    // a connection.
+    Routine Exchange(HttpRequest request, const char* successText, RequestType requestType, SentAlong along,
+                     bool waitsForConnection);
+    // After a reply has been handled, or a request given up.
+    void Settled();
 
-    void SendAction(const std::string& action, RequestType requestType, Departure departure = {});
+    void SendAction(const std::string& action, RequestType requestType, SentAlong along = {});
 
     RoutineHandle registration;
-    // A crossed reply came while a standing was on its way.
     bool standingWanted = false;
 };
 

@@ -23,9 +23,11 @@ struct ServerResponseData {
     // Not part of the reply either: the number of its request in the order of sending. Replies may arrive in
     // another order, and a balance from one is not taken over that from the reply to a later request.
     std::uint64_t RequestNumber = 0;
-    // Nor is this: the reply arrived after the reply to a request that was sent later had been handled, so the back
-    // end may have booked either of them last. It sets none of the standing's values.
-    bool Crossed = false;
+    // Nor is this: another request that touches the standing was on its way beside this one, so the back end may
+    // have booked either of them first. It sets none of the standing's values.
+    bool Overlapped = false;
+    // Nor this: the mine that a start was sent for.
+    int MineId = -1;
 };
 
 }

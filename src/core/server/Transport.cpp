@@ -23,23 +23,46 @@ constexpr int PollsForConnection = 100;
 PerRun<std::uint64_t> requestsSent;
 PerRun<std::map<RequestType, int>> underway;
 
-// A request from the moment it goes out until its reply has been handled, or it is given up.
+// A request from the moment it is made until its reply has been handled, or it is given up.
 class Underway {
 public:
-    explicit Underway(RequestType requestType) : requestType(requestType) { ++(*underway)[requestType]; }
+    explicit Underway(RequestType requestType)
+        : requestType(requestType),
+          number(ServerCommunicationController::NumberRequest()),
+          touches(ServerCommunicationController::TouchesStanding(requestType)) {
+        ++(*underway)[requestType];
+        if (touches) BalanceLedger::Leave(number);
+    }
     Underway(const Underway&) = delete;
     Underway& operator=(const Underway&) = delete;
-    ~Underway() { End(); }
+    ~Underway() {
+        End();
+        Settle();
+    }
 
+    // Whether another request that touches the standing was on its way beside this one.
+    bool Arrive() {
+        if (!touches || std::exchange(arrived, true)) return false;
+        return BalanceLedger::Arrive(number);
+    }
+    // It no longer counts as on its way.
     void End() {
         if (std::exchange(ended, true)) return;
         // A game started again meanwhile has counted afresh.
         if (int& count = (*underway)[requestType]; count > 0) --count;
     }
+    // Its reply has been handled: whether no request that touches the standing is on its way any more.
+    bool Settle() {
+        Arrive();
+        return touches && !std::exchange(settled, true) && BalanceLedger::Settle();
+    }
+
+    const RequestType requestType;
+    const std::uint64_t number;
 
 private:
-    RequestType requestType;
-    bool ended = false;
+    const bool touches;
+    bool arrived = false, ended = false, settled = false;
 };
 
 bool IsConnected() {
@@ -51,37 +74,6 @@ bool IsAwaitedUnderSpinner(RequestType requestType) {
     constexpr RequestType Awaited[] = {FinishedOffers, EarnGoldStart, EarnGoldEnd,          RequestSpinReward,
                                        SafeActivation, JoinRaffle,    RequestRaffleTickets, RedeemRaffleTickets};
     return std::ranges::count(Awaited, requestType) > 0;
-}
-
-// The requests whose replies carry a value of the standing, or whose booking changes one: only between these does
-// the order of booking matter.
-bool TouchesStanding(RequestType requestType) {
-    using enum RequestType;
-    constexpr RequestType Touching[] = {FinishedOffers,
-                                        PayoutRequest,
-                                        FyberVideoUsage,
-                                        RewardedPush,
-                                        AppRated,
-                                        DailyReward,
-                                        Notification,
-                                        SoftGames,
-                                        UserConfig,
-                                        VideoWall,
-                                        Quiz,
-                                        EarnGoldStart,
-                                        EarnGoldEnd,
-                                        CurrencySync,
-                                        AddMiner,
-                                        LegacyCurrencySync,
-                                        RequestSpinReward,
-                                        SafeActivation,
-                                        JoinRaffle,
-                                        RequestRaffleTickets,
-                                        RedeemRaffleTickets,
-                                        UpdateLottery,
-                                        GambleStart,
-                                        GambleEnd};
-    return std::ranges::count(Touching, requestType) > 0;
 }
 
 // The page reads like "<body>Current IP Address: 10.1.2.3</body>".
@@ -130,16 +122,13 @@ Routine ServerCommunicationController::getExternalIP() {
 }
 
 Routine ServerCommunicationController::GetRequest(std::string urlpart, RequestType requestType) {
-    return Exchange({.method = "GET", .url = std::move(urlpart)}, "Get-Request successful!", requestType);
+    return Exchange({.method = "GET", .url = std::move(urlpart)}, "Get-Request successful!", requestType, {}, false);
 }
 
 Routine ServerCommunicationController::PostRequest(std::string urlpart, HttpForm data, RequestType requestType,
-                                                   PayoutData sentPayout, Departure departure) {
-    for (int polls = 0; polls < PollsForConnection && !IsConnected(); ++polls) co_await Wait(PollInterval);
-    if (departure) departure(IsConnected());
-    Routine exchange = Exchange({.method = "POST", .url = urlpart, .body = data.Encode()}, "Post-Request successful!",
-                                requestType, sentPayout);
-    co_await exchange;
+                                                   SentAlong along) {
+    return Exchange({.method = "POST", .url = std::move(urlpart), .body = data.Encode()}, "Post-Request successful!",
+                    requestType, std::move(along), true);
 }
 
 void ServerCommunicationController::PostRequest(std::string urlpart, RequestType requestType) {
@@ -148,19 +137,28 @@ void ServerCommunicationController::PostRequest(std::string urlpart, RequestType
 
 Routine ServerCommunicationController::PutRequest(std::string urlpart, HttpForm form, RequestType requestType) {
     return Exchange({.method = "PUT", .url = std::move(urlpart), .body = form.Encode()}, "Put-Request successful!",
-                    requestType);
+                    requestType, {}, false);
 }
 
 Routine ServerCommunicationController::DeleteRequest(std::string urlpart, RequestType requestType) {
-    return Exchange({.method = "DELETE", .url = std::move(urlpart)}, "Delete-Request successful!", requestType);
+    return Exchange({.method = "DELETE", .url = std::move(urlpart)}, "Delete-Request successful!", requestType, {},
+                    false);
 }
 
 Routine ServerCommunicationController::Exchange(HttpRequest request, const char* successText, RequestType requestType,
-                                                PayoutData sentPayout) {
+                                                SentAlong along, bool waitsForConnection) {
+    // A request counts as on its way from here on: what the device does on its account may be done before it leaves.
+    Underway underway(requestType);
+    if (waitsForConnection) {
+        for (int polls = 0; polls < PollsForConnection && !IsConnected(); ++polls) co_await Wait(PollInterval);
+        if (along.departure) along.departure(IsConnected());
+    }
     if (!IsConnected()) {
         // A caller may show its spinner only after the sender has returned.
         co_await EndOfFrame();
-        if (IsAwaitedUnderSpinner(requestType)) UI::UIController::Instance->HideWaitingSpinner();
+        underway.End();
+        if (IsAwaitedUnderSpinner(requestType) && !IsSpinnerAwaited()) UI::UIController::Instance->HideWaitingSpinner();
+        if (underway.Settle()) Settled();
         co_return;
     }
     request.url = GetServerURL() + request.url;
@@ -169,8 +167,6 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (requestType == RequestType::UserRegister) {
         std::erase_if(request.headers, [](const auto& header) { return header.first == CredentialHeader; });
     }
-    const std::uint64_t number = NumberRequest();
-    Underway underwayUntilHandled(requestType);
     const HttpCall call = Http::Send(request);
     co_await Wait(PollInterval);
     co_await call.Finished(PollInterval);
@@ -180,17 +176,27 @@ Routine ServerCommunicationController::Exchange(HttpRequest request, const char*
     if (response.status == 200) DebugController::Log(successText);
     if (request.method == "DELETE") co_return;
     ServerResponseData envelope = ServerResponseParser::ParseServerResponse(response.body);
-    envelope.RequestNumber = number;
-    // A refusal or a lost reply tells nothing of what the back end booked.
-    if (TouchesStanding(requestType) && response.status == 200 && envelope.JsonData.Exists()) {
-        envelope.Crossed = BalanceLedger::Arrive(number);
-    }
+    envelope.RequestNumber = underway.number;
+    envelope.Overlapped = underway.Arrive();
+    envelope.MineId = along.mineId;
     if (const auto header = std::ranges::find(request.headers, CredentialHeader, &HttpFields::value_type::first);
         header != request.headers.end()) {
         envelope.SentCredential = header->second;
     }
-    underwayUntilHandled.End();
-    DoResponseActions(envelope, response.status, requestType, sentPayout);
+    underway.End();
+    DoResponseActions(envelope, response.status, requestType, along.payout);
+    if (underway.Settle()) Settled();
+}
+
+void ServerCommunicationController::Settled() {
+    if (!standingWanted || HeldCredential().empty()) return;
+    standingWanted = false;
+    GetCurrencyStanding();
+}
+
+bool ServerCommunicationController::IsSpinnerAwaited() {
+    return std::ranges::any_of(*underway,
+                               [](const auto& each) { return each.second > 0 && IsAwaitedUnderSpinner(each.first); });
 }
 
 int ServerCommunicationController::RequestsUnderway(RequestType requestType) {

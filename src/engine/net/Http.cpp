@@ -197,6 +197,10 @@ bool Http::IsBusy() {
     return transfersUnderWay > 0;
 }
 
+int Http::TransfersUnderWay() {
+    return transfersUnderWay;
+}
+
 void Http::Pump(int waitMilliseconds) {
     if (!IsBusy()) return;
     if (waitMilliseconds > 0) curl_multi_poll(Multi(), nullptr, 0, waitMilliseconds, nullptr);

@@ -87,6 +87,7 @@ public:
     static HttpCall Get(std::string url);
 
     static bool IsBusy();
+    static int TransfersUnderWay();
     // Moves the transfers on, waiting at most that long for one of them to stir.
     static void Pump(int waitMilliseconds = 0);
 };

@@ -7,16 +7,6 @@
 #include "mining/economy/Gold.h"
 
 namespace Tallowfen {
-namespace {
-
-// Moves the mark on when the request is newer than the one whose balance was taken last.
-bool IsNewest(std::uint64_t request, std::uint64_t& taken) {
-    if (BalanceLedger::IsCrossed(request) || request <= taken) return false;
-    taken = request;
-    return true;
-}
-
-}
 
 Subscription BalanceLedger::Register(std::function<OnTheirWay()> onItsWay) {
     return counting.Subscribe([onItsWay = std::move(onItsWay)](OnTheirWay& sum) {
@@ -32,43 +22,44 @@ BalanceLedger::OnTheirWay BalanceLedger::Sum() {
     return sum;
 }
 
+void BalanceLedger::Leave(std::uint64_t request) {
+    const bool beside = !onTheirWay->empty();
+    for (auto& [other, overlapped] : *onTheirWay) overlapped = true;
+    (*onTheirWay)[request] = beside;
+}
+
 bool BalanceLedger::Arrive(std::uint64_t request) {
-    if (IsCrossed(request)) return true;
-    *newestArrived = request;
-    return false;
+    const auto found = onTheirWay->find(request);
+    const bool overlapped = found != onTheirWay->end() && found->second;
+    if (found != onTheirWay->end()) onTheirWay->erase(found);
+    *handling = {request, overlapped};
+    return overlapped;
 }
 
-bool BalanceLedger::IsCrossed(std::uint64_t request) {
-    return request < *newestArrived;
+bool BalanceLedger::Settle() {
+    *handling = {};
+    return onTheirWay->empty();
 }
 
-BalanceLedger::Hold::Hold() {
-    ++*holds;
-}
-
-BalanceLedger::Hold::~Hold() {
-    // A game started again meanwhile has counted afresh.
-    if (*holds > 0) --*holds;
-}
-
-bool BalanceLedger::AreBalancesHeld() {
-    return *holds > 0;
+bool BalanceLedger::IsOverlapped(std::uint64_t request) {
+    if (const auto found = onTheirWay->find(request); found != onTheirWay->end()) return found->second;
+    return handling->first == request && handling->second;
 }
 
 bool BalanceLedger::SetCoinsFromServer(int coins, std::uint64_t request) {
-    if (!IsNewest(request, *coinsRequest)) return false;
+    if (IsOverlapped(request)) return false;
     Coins::SetCoinsFromServer(std::max(SaturatingSubtract(coins, Sum().coins), 0));
     return true;
 }
 
 bool BalanceLedger::SetGoldFromServer(int gold, std::uint64_t request) {
-    if (!IsNewest(request, *goldRequest)) return false;
+    if (IsOverlapped(request)) return false;
     Gold::SetGoldFromServer(std::max(SaturatingSubtract(gold, Sum().gold), 0));
     return true;
 }
 
 bool BalanceLedger::RaiseGoldFromServer(int gold, std::uint64_t request) {
-    if (IsCrossed(request)) return false;
+    if (IsOverlapped(request)) return false;
     const int least = SaturatingSubtract(gold, Sum().gold);
     if (least > Gold::GetGold()) Gold::SetGoldFromServer(least);
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "engine/base/Event.h"
 #include "engine/base/PerRun.h"
@@ -13,14 +14,11 @@ namespace Tallowfen {
 // already, so each is left out of that balance until the device adds them, or it would count twice. The back end's
 // balances reach Coins and Gold through here alone.
 //
-// Each request goes out on a connection of its own, and a back end books them in any order. A balance comes with the
-// number of the request that it answers, in the order in which the requests were sent. A reply that arrives after
-// the reply to a later request has crossed it: the device cannot tell which of the two the back end booked last, so
-// the crossed reply's balance is refused, and the device asks for the standing once more. A balance older than the one
-// taken last is refused as well. The device's own changes are no balances of the back end and leave the order alone.
-//
-// While a crossed reply is handled the balances do not move at all: what its request took or gave may be in the
-// balance shown already or not, and the standing that comes next tells, where the device could only guess.
+// Each request goes out on a connection of its own, and a back end books them in any order, whatever order their
+// replies come in. Two requests that touch the standing and were on their way at the same time (one left before the
+// other's reply had been handled) may have been booked either way round, so neither reply tells the balance as it
+// stands: a balance is taken only from a reply whose request had no other such request beside it at any moment
+// between its leaving and its reply. For the others the device asks for the standing once all have come back.
 class BalanceLedger {
 public:
     struct OnTheirWay {
@@ -32,24 +30,16 @@ public:
     [[nodiscard]] static Subscription Register(std::function<OnTheirWay()> onItsWay);
     static OnTheirWay Sum();
 
-    // Told of every reply that speaks of the back end's standing as it arrives, before it is handled. Whether it
-    // crossed the reply to a later request.
+    // Told as each request that touches the standing leaves, as its reply comes (or it is given up), and once that
+    // reply has been handled. Arrive says whether another was on its way beside it; Settle whether none is now.
+    static void Leave(std::uint64_t request);
     static bool Arrive(std::uint64_t request);
-    // Whether the reply to this request arrived after that to a later one.
-    static bool IsCrossed(std::uint64_t request);
+    static bool Settle();
+    // Whether the request, on its way or being handled, had another beside it. A number never told of had none.
+    static bool IsOverlapped(std::uint64_t request);
 
-    // Keeps coins and gold as they are for as long as it lives.
-    class Hold {
-    public:
-        Hold();
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-    };
-    static bool AreBalancesHeld();
-
-    // Each stores the back end's balance less what is on its way, and never less than nothing, unless the reply
-    // crossed another or a reply to a later request has set that balance already. Whether it did.
+    // Each stores the back end's balance less what is on its way, and never less than nothing, unless the request had
+    // another beside it. Whether it did.
     static bool SetCoinsFromServer(int coins, std::uint64_t request);
     static bool SetGoldFromServer(int gold, std::uint64_t request);
     // For gold that the back end names as the least the player holds: it raises the balance, less what is on its way,
@@ -58,10 +48,9 @@ public:
 
 private:
     static inline Event<void(OnTheirWay& sum)> counting;
-    // The requests whose balances were taken last, and the latest whose reply has arrived; 0 while none has been in
-    // this run, and requests count from 1.
-    static inline PerRun<std::uint64_t> coinsRequest, goldRequest, newestArrived;
-    static inline PerRun<int> holds;
+    // Each request on its way, and whether another was beside it; and the one whose reply is being handled.
+    static inline PerRun<std::map<std::uint64_t, bool>> onTheirWay;
+    static inline PerRun<std::pair<std::uint64_t, bool>> handling;
 };
 
 }

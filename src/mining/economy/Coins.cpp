@@ -2,7 +2,6 @@
 
 #include "Sound/AudioLocator.h"
 #include "core/Balancing.h"
-#include "mining/economy/BalanceLedger.h"
 
 namespace Tallowfen {
 
@@ -17,7 +16,7 @@ bool Coins::HasEnoughCoins(int amount) {
 }
 
 void Coins::AddCoins(int amount) {
-    if (amount < 0 || BalanceLedger::AreBalancesHeld()) return;
+    if (amount < 0) return;
     SetCoinValue(SaturatingAdd(CoinValue(), amount));
     OnCoinsChanged.Raise(CoinValue(), amount > 0);
     AudioLocator::GetAudio()->PlaySound(SoundId::PayCoins);
@@ -25,7 +24,6 @@ void Coins::AddCoins(int amount) {
 
 bool Coins::RemoveCoins(int amount, bool forMiner) {
     if (amount < 0) return false;
-    if (BalanceLedger::AreBalancesHeld()) return true;
     if (!HasEnoughCoins(amount) && forMiner) return false;
     SetCoinValue(std::max(SaturatingSubtract(CoinValue(), amount), 0));
     OnCoinsChanged.Raise(CoinValue(), false);

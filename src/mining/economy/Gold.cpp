@@ -2,7 +2,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/data/Store.h"
-#include "mining/economy/BalanceLedger.h"
 
 namespace Tallowfen {
 
@@ -17,14 +16,13 @@ bool Gold::HasEnoughGold(int amount) {
 }
 
 void Gold::AddGold(int amount) {
-    if (amount < 0 || BalanceLedger::AreBalancesHeld()) return;
+    if (amount < 0) return;
     SetGoldValue(SaturatingAdd(GoldValue(), amount));
     OnGoldChanged.Raise(GoldValue(), amount, true);
 }
 
 bool Gold::RemoveGold(int amount) {
     if (amount < 0) return false;
-    if (BalanceLedger::AreBalancesHeld()) return true;
     if (!HasEnoughGold(amount)) return false;
     SetGoldValue(GoldValue() - amount);
     OnGoldChanged.Raise(GoldValue(), amount, false);

@@ -72,8 +72,17 @@ int MineController::GetNumberOfActiveMinesByType(bool isGameMine) const {
 }
 
 void MineController::StartMining(bool isForFree, bool useAxe) {
-    if (!currentSelectedMine) return;
-    MineData& mine = *currentSelectedMine;
+    if (currentSelectedMine) StartMining(*currentSelectedMine, isForFree, useAxe);
+}
+
+bool MineController::StartRunOf(int mineId) {
+    MineData* mine = GetMineById(mineId);
+    if (!mine || !mine->IsActive || mine->IsGameMine || mine->IsMiningInProcess || mine->IsCanBeCollected) return false;
+    StartMining(*mine, false, true);
+    return true;
+}
+
+void MineController::StartMining(MineData& mine, bool isForFree, bool useAxe) {
     Miner::UseFreeMiner(isForFree);
     mine.ResetMineBoostCount();
 
@@ -109,7 +118,7 @@ void MineController::AddMineToWorkingState(int count) {
     MineData* const tapped = currentSelectedMine;
     for (MineData& mine : mines) {
         if (count <= 0) break;
-        if (mine.IsMiningInProcess || mine.IsGameMine || mine.IsCanBeCollected) continue;
+        if (!mine.IsActive || mine.IsMiningInProcess || mine.IsGameMine || mine.IsCanBeCollected) continue;
         currentSelectedMine = &mine;
         StartMining(true, true);
         --count;

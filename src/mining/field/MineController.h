@@ -32,6 +32,8 @@ public:
 
     // Starts a run on the selected slot, whether or not a miner is free and the wage is covered.
     void StartMining(bool isForFree, bool useAxe);
+    // For the reply to a start: the run of the mine that it was sent for, paid. False when that mine can take none.
+    bool StartRunOf(int mineId);
     // Sends the gamble start; the selected mine's game begins once that has left for the back end.
     void StartGambleMine();
     void AddMineToWorkingState(int count);
@@ -59,6 +61,7 @@ private:
 
     // Every change to a slot goes through here: the views hear of it, and the field is written with the frame.
     void Changed(const MineData& mine);
+    void StartMining(MineData& mine, bool isForFree, bool useAxe);
     void HandleOnCommitting();
     void ClearField();
     void ForceTutorialMines();

@@ -117,7 +117,7 @@ bool MineController::TapAvailableMine(MineData& mine) {
     if (mine.IsGameMine)
         UI::UIController::Instance->OpenScreen(UI::GameScreen::GambleMineGameIntro);
     else
-        ServerCommunicationController::Instance->SendEarnGoldStart();
+        ServerCommunicationController::Instance->SendEarnGoldStart(mine.Id);
     return true;
 }
 

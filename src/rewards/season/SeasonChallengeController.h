@@ -56,6 +56,9 @@ public:
 
     // Every multiple of five that the total reaches or passes earns a ticket, up to the cap.
     static void ReportGoldCollected(int amount);
+    // The tickets that the collected gold earns as its count goes from one value to a higher one: one at each
+    // multiple of GoldPerTicket that it reaches, before the cap.
+    static int TicketsEarned(int goldBefore, int goldAfter);
     static int GetTicketProgress();
     static void ReceiveRaffleTickets(const Tallowfen::ServerResponseData& responseData);
     static const TicketList& GetRaffleTicketList() { return *raffleTickets; }

@@ -27,12 +27,16 @@ void SeasonChallengeController::ReportGoldCollected(int amount) {
 
     const int before = CollectedGoldCount();
     SetCollectedGoldCount(SaturatingAdd(before, amount));
-    const int earned = CollectedGoldCount() / GoldPerTicket - before / GoldPerTicket;
+    const int earned = TicketsEarned(before, CollectedGoldCount());
     if (earned == 0) return OnTicketProgressChanged.Raise(GetTicketProgress(), false);
 
     const int room = SaturatingSubtract(Balancing::Instance->SeasonChallengeMaxTicketCap, Tickets::GetTickets());
     Tickets::AddTicket(std::min(earned, room));
     OnTicketProgressChanged.Raise(GoldPerTicket, true);
+}
+
+int SeasonChallengeController::TicketsEarned(int goldBefore, int goldAfter) {
+    return goldAfter > goldBefore ? goldAfter / GoldPerTicket - std::max(goldBefore, 0) / GoldPerTicket : 0;
 }
 
 std::size_t SeasonChallengeController::MaxRaffleTickets() {
@@ -106,7 +110,7 @@ void SeasonChallengeController::RedeemTickedResponse(const ServerResponseData& r
     if (int coins = 0; ReadJson(data["coins"], coins) && coins >= 0) BalanceLedger::SetCoinsFromServer(coins, request);
     if (int gold = 0; ReadJson(data["gold"], gold) && gold >= 0) BalanceLedger::SetGoldFromServer(gold, request);
     // Tickets follow the order of the replies as the balances do.
-    if (!responseData.Crossed) {
+    if (!responseData.Overlapped) {
         if (int tickets = 0; ReadJson(data["ticket"], tickets) && tickets >= 0) Tickets::SetTicketsFromServer(tickets);
         SetGoldenTicketsFromServer(data.Int("golden_ticket"));
     }

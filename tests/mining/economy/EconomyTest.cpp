@@ -85,41 +85,32 @@ TEST_F(Economy, ABalanceFromTheBackEndLeavesOutWhatIsOnItsWay) {
     EXPECT_THAT(events, ElementsAre("coins 70 false", "gold 0 0 false", "coins 100 false"));
 }
 
-// Replies may arrive in another order than their requests went out. Each balance is taken from the reply to the
-// latest request that brought one, coins and gold each on their own; the device's own changes leave that order alone.
-TEST_F(Economy, ABalanceOlderThanTheOneTakenLastIsRefused) {
-    enum class Of { Coins, Gold };
-    struct Step {
-        Of currency;
-        int amount;
-        std::uint64_t request;
-        bool isTaken;
-    };
-    const Step steps[] = {
-        {Of::Coins, 50, 4, true},  // the first of a run, whatever its number
-        {Of::Coins, 70, 3, false}, // older
-        {Of::Coins, 60, 4, false}, // the same request again
-        {Of::Gold, 7, 2, true},    // gold keeps an order of its own
-        {Of::Coins, 40, 9, true},  // newer
-        {Of::Gold, 9, 1, false},   // older than the gold taken last
-        {Of::Gold, 3, 10, true},
-    };
-    sandbox::Balances expected{Coins::GetCoins(), Gold::GetGold()};
-    for (const auto& [currency, amount, request, isTaken] : steps) {
-        const bool taken = currency == Of::Coins ? BalanceLedger::SetCoinsFromServer(amount, request)
-                                                 : BalanceLedger::SetGoldFromServer(amount, request);
-        if (isTaken) (currency == Of::Coins ? expected.coins : expected.gold) = amount;
-        EXPECT_EQ(taken, isTaken) << amount;
-        EXPECT_EQ((sandbox::Balances{Coins::GetCoins(), Gold::GetGold()}), expected) << amount;
-    }
+// Two requests on their way at the same time may be booked either way round, whatever order their replies come in:
+// a balance is taken only from one that had no other beside it at any moment, and one that leaves while another is
+// still on its way counts as beside it even when the first that it met has come back.
+TEST_F(Economy, ABalanceIsTakenOnlyFromARequestThatWasOnItsWayAlone) {
+    BalanceLedger::Leave(1);
+    BalanceLedger::Leave(2);
+    EXPECT_TRUE(BalanceLedger::Arrive(1));
+    EXPECT_FALSE(BalanceLedger::SetCoinsFromServer(50, 1));
+    EXPECT_FALSE(BalanceLedger::Settle());
+    BalanceLedger::Leave(3);
+    EXPECT_TRUE(BalanceLedger::Arrive(2));
+    EXPECT_FALSE(BalanceLedger::SetGoldFromServer(7, 2));
+    EXPECT_FALSE(BalanceLedger::Settle());
+    EXPECT_TRUE(BalanceLedger::IsOverlapped(3));
+    EXPECT_TRUE(BalanceLedger::Arrive(3));
+    EXPECT_FALSE(BalanceLedger::RaiseGoldFromServer(9, 3));
+    EXPECT_TRUE(BalanceLedger::Settle());
+    EXPECT_THAT(events, IsEmpty());
 
-    // Spending and adding on the device are no replies: the next reply is weighed against request 9 as before.
-    Coins::RemoveCoins(10, true);
-    Coins::AddCoins(5);
-    EXPECT_FALSE(BalanceLedger::SetCoinsFromServer(80, 8));
-    EXPECT_EQ(Coins::GetCoins(), 35);
-    EXPECT_TRUE(BalanceLedger::SetCoinsFromServer(30, 11));
-    EXPECT_EQ(Coins::GetCoins(), 30);
+    // The device's own changes are real whatever is on its way.
+    BalanceLedger::Leave(4);
+    EXPECT_TRUE(Coins::RemoveCoins(10, false));
+    EXPECT_FALSE(BalanceLedger::Arrive(4));
+    EXPECT_TRUE(BalanceLedger::SetCoinsFromServer(30, 4));
+    EXPECT_TRUE(BalanceLedger::Settle());
+    EXPECT_THAT(events, ElementsAre(HasSubstr("coins"), "coins 30 false"));
 }
 
 TEST_F(Economy, TheBestPickaxeIsUsedFirstAndADiamondOneLasts) {
