@@ -46,9 +46,20 @@ TEST(Shaping, EveryScriptOfTheFeedsHasGlyphsInEveryFont) {
 TEST(Shaping, AMarkSitsOnItsLetterAsOneCluster) {
     // A decomposed accent draws as the composed letter does, and a line never breaks between them.
     EXPECT_EQ(Glyphs("Cafe\u0301"), Glyphs("Café"));
-    const TextLayout split("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", {.size = 20, .minScale = 1}, {20, 0}, false);
-    ASSERT_GT(split.lines.size(), 1);
-    for (const auto& line : split.lines) EXPECT_TRUE(line.letters.front().startsCluster);
+    // A Devanagari consonant and its vowel sign are two glyphs with room of their own, the sign drawn first. In a box
+    // narrower than a cluster, each cluster sticks out whole on a line of its own.
+    for (const std::string cluster : {"e\u0301", "\u0915\u093F"}) {
+        const float width = TextLayout(cluster, {.size = 20}, {0, 0}, false).lines.at(0).advance;
+        std::string clusters;
+        for (int each = 0; each < 8; ++each) clusters += cluster;
+        const TextLayout split(clusters, {.size = 20, .minScale = 1}, {width * 20 * 0.75f, 0}, false);
+        EXPECT_EQ(split.lines.size(), 8) << cluster;
+        for (const auto& line : split.lines) EXPECT_TRUE(line.letters.front().startsCluster) << cluster;
+    }
+    // A mark that the letter's face has keeps to it, though an earlier face has the mark too.
+    const std::vector<GlyphId> tilde = Glyphs("\u0E01\u0303");
+    ASSERT_EQ(tilde.size(), 2);
+    EXPECT_EQ(tilde[0].face, tilde[1].face);
 
     // A Thai vowel and tone mark stand on their consonant without room of their own.
     const TextLayout thai("\u0E01\u0E34\u0E48", {}, {0, 0}, false);
