@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include <hb-ft.h>
 #include <hb.h>
 #include <unicode/uchar.h>
@@ -46,8 +47,10 @@ FT_Library Library() {
 }
 
 struct Face {
-    // One face measures and shapes at a fixed size; the other draws at whatever size is asked.
-    FT_Face measured = nullptr, drawn = nullptr;
+    // The file is opened once, and the face holds two sizes: one to measure and shape at, and one to draw at whatever
+    // size is asked. Whichever is active is the face's size.
+    FT_Face face = nullptr;
+    FT_Size measuring = nullptr, drawing = nullptr;
     hb_font_t* shaper = nullptr;
     int drawnSize = 0;
     // A face of coloured pictures has them at a few sizes only, and they are scaled to the text.
@@ -55,43 +58,48 @@ struct Face {
 
     explicit Face(const char* file) {
         const std::string path = (ShareFolder() / "fonts" / file).string();
-        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &measured) != 0) {
+        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &face) != 0) {
             Log::Error(std::string("Cannot open the font ") + file);
+            face = nullptr;
             return;
         }
-        isColor = FT_HAS_COLOR(measured) && !FT_IS_SCALABLE(measured) && measured->num_fixed_sizes > 0;
+        isColor = FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
         if (isColor) {
             // Its pictures have no size to measure at; the shaper takes the advances from the font's own tables.
-            FT_Select_Size(measured, measured->num_fixed_sizes - 1);
-            drawn = measured;
-            hb_face_t* tables = hb_ft_face_create_referenced(measured);
+            FT_Select_Size(face, face->num_fixed_sizes - 1);
+            hb_face_t* tables = hb_ft_face_create_referenced(face);
             shaper = hb_font_create(tables);
             hb_face_destroy(tables);
             hb_font_set_scale(shaper, 64 * MeasuringSize, 64 * MeasuringSize);
             return;
         }
-        if (FT_New_Face(Library(), path.c_str(), 0, &drawn) != 0) {
-            Log::Error(std::string("Cannot open the font ") + file);
-            return;
-        }
-        FT_Set_Pixel_Sizes(measured, 0, MeasuringSize);
-        shaper = hb_ft_font_create_referenced(measured);
+        measuring = face->size;
+        FT_Set_Pixel_Sizes(face, 0, MeasuringSize);
+        if (FT_New_Size(face, &drawing) != 0) drawing = nullptr;
+        shaper = hb_ft_font_create_referenced(face);
         hb_ft_font_set_load_flags(shaper, LoadFlags);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
         hb_font_destroy(shaper);
-        if (drawn && drawn != measured) FT_Done_Face(drawn);
-        if (measured) FT_Done_Face(measured);
+        // With its sizes.
+        if (face) FT_Done_Face(face);
     }
 
-    bool Has(char32_t letter) const { return measured && FT_Get_Char_Index(measured, letter) != 0; }
+    bool Has(char32_t letter) const { return face && FT_Get_Char_Index(face, letter) != 0; }
+
+    // The shaper loads its glyphs from the face at the face's size.
+    hb_font_t* Shaper() {
+        if (measuring) FT_Activate_Size(measuring);
+        return shaper;
+    }
 
     FT_Face At(int pixelSize) {
-        if (drawn && !isColor && std::exchange(drawnSize, pixelSize) != pixelSize)
-            FT_Set_Pixel_Sizes(drawn, 0, pixelSize);
-        return drawn;
+        if (isColor) return face;
+        if (!drawing || FT_Activate_Size(drawing) != 0) return nullptr;
+        if (std::exchange(drawnSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(face, 0, pixelSize);
+        return face;
     }
 };
 
@@ -194,7 +202,7 @@ std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view 
     if (const auto known = shaped.find(key); known != shaped.end()) return known->second;
 
     std::vector<ShapedGlyph> glyphs;
-    if (hb_font_t* shaper = FaceAt(face).shaper) {
+    if (hb_font_t* shaper = FaceAt(face).Shaper()) {
         static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
         hb_buffer_clear_contents(buffer.get());
         hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(letters.data()), int(letters.size()),
