@@ -68,6 +68,22 @@ TEST(Shaping, AMarkSitsOnItsLetterAsOneCluster) {
     EXPECT_EQ(thai.lines[0].letters[1].advance + thai.lines[0].letters[2].advance, 0);
 }
 
+// Lato's semibold body text beside its black bold text; a script that Lato lacks follows them where its fonts come in
+// two weights.
+TEST(Shaping, AFallbackFollowsTheWeightOfTheTextItStandsIn) {
+    const auto ink = [](const std::string& text, Font font) {
+        std::uint64_t sum = 0;
+        for (const GlyphId& glyph : Glyphs(text, font))
+            for (const std::uint8_t pixel : Typeface::Rasterise(glyph, 40, 0).bitmap.pixels) sum += pixel;
+        return double(sum);
+    };
+    for (const char* text : {"لعبة الكنز", "משחק הזהב", "เกมล่าสมบัติ", "खज़ाना खोज"})
+        EXPECT_LT(ink(text, Font::Body), ink(text, Font::BodyBold) * 0.9) << text;
+    EXPECT_LT(ink("Gold Rush", Font::Body), ink("Gold Rush", Font::BodyBold) * 0.9);
+    // Chinese comes in one weight.
+    EXPECT_EQ(ink("三国志", Font::Body), ink("三国志", Font::BodyBold));
+}
+
 TEST(Shaping, ArabicLettersJoin) {
     // Beh, yeh and teh take their first, middle and last forms in a word, unlike each on its own.
     const std::vector<GlyphId> word = Glyphs("\u0628\u064A\u062A");

@@ -26,12 +26,20 @@ constexpr std::size_t EntryOverhead = 32;
 // The lighter hinting keeps the letters' shapes and only sets their stems on pixels.
 constexpr FT_Int32 LoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
-// The files, in the order of the fallbacks after a font's own. Emoji come last, as they are chosen by their own rule.
-constexpr std::array<const char*, 10> Files{
-    "Lato-Semibold.ttf",       "Lato-Black.ttf",        "Dosis-ExtraBold.otf",         "NotoSansArabic-Bold.ttf",
-    "NotoSansHebrew-Bold.ttf", "NotoSansThai-Bold.ttf", "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",
-    "DroidSansFallback.ttf",   "NotoColorEmoji.ttf"};
-constexpr std::uint8_t BodyBoldFace = 1, FirstFallback = 3, EmojiFace = 9;
+// The files: our own fonts, the fallbacks for scripts and symbols, emoji, and the scripts' fallbacks again in the
+// regular weight. Emoji are chosen by their own rule.
+constexpr std::array<const char*, 14> Files{"Lato-Semibold.ttf",           "Lato-Black.ttf",
+                                            "Dosis-ExtraBold.otf",         "NotoSansArabic-Bold.ttf",
+                                            "NotoSansHebrew-Bold.ttf",     "NotoSansThai-Bold.ttf",
+                                            "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",
+                                            "DroidSansFallback.ttf",       "NotoColorEmoji.ttf",
+                                            "NotoSansArabic-Regular.ttf",  "NotoSansHebrew-Regular.ttf",
+                                            "NotoSansThai-Regular.ttf",    "NotoSansDevanagari-Regular.ttf"};
+constexpr std::uint8_t BodyBoldFace = 1, EmojiFace = 9;
+// A letter that a font lacks comes from the first of these that has it. A script's fallback follows the weight of the
+// text it stands in: beside the body text a bold one looks heavier than its neighbours. Symbols and the Chinese,
+// Japanese and Korean letters come in one weight only.
+constexpr std::array<std::uint8_t, 6> BoldFallbacks{3, 4, 5, 6, 7, 8}, RegularFallbacks{10, 11, 12, 13, 7, 8};
 // The fonts of our own texts, whose layouts were measured letter by letter without kerning or ligatures.
 constexpr std::uint8_t LastOwnFace = 2;
 
@@ -104,9 +112,10 @@ struct Face {
 };
 
 Face& FaceAt(std::uint8_t index) {
-    static std::array<Face, Files.size()> faces{Face(Files[0]), Face(Files[1]), Face(Files[2]), Face(Files[3]),
-                                                Face(Files[4]), Face(Files[5]), Face(Files[6]), Face(Files[7]),
-                                                Face(Files[8]), Face(Files[9])};
+    static std::array<Face, Files.size()> faces{Face(Files[0]),  Face(Files[1]), Face(Files[2]),  Face(Files[3]),
+                                                Face(Files[4]),  Face(Files[5]), Face(Files[6]),  Face(Files[7]),
+                                                Face(Files[8]),  Face(Files[9]), Face(Files[10]), Face(Files[11]),
+                                                Face(Files[12]), Face(Files[13])};
     return faces.at(index);
 }
 
@@ -141,7 +150,7 @@ std::uint8_t FaceFor(Font font, char32_t letter) {
     if (!isNew) return entry->second;
     if (FaceAt(OwnFace(font)).Has(letter) || letter == '\n') return entry->second;
     if (FaceAt(BodyBoldFace).Has(letter)) return entry->second = BodyBoldFace;
-    for (std::uint8_t face = FirstFallback; face < EmojiFace; ++face)
+    for (const std::uint8_t face : font == Font::Body ? RegularFallbacks : BoldFallbacks)
         if (FaceAt(face).Has(letter)) return entry->second = face;
     return entry->second;
 }
