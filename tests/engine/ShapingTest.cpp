@@ -102,6 +102,11 @@ TEST(Shaping, RightToLeftTextIsSeenInItsOrder) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(seen(text).at(0), expected) << text;
     EXPECT_THAT(seen("Line\nשלום"), ElementsAre("Line", "םולש"));
+    // An isolate keeps what it holds in its own direction, also where a line breaks inside it, and draws nothing.
+    // Without it the brackets would read right to left, and show as "Install and) 5 …" over "(open".
+    const TextLayout isolated("התקן ושחק עד שלב 5 \u2068(Install and open)\u2069", {.size = 20, .minScale = 1},
+                              {330, 0}, false);
+    EXPECT_THAT(SeenLines(isolated), ElementsAre("(Install and 5 בלש דע קחשו ןקתה", "open)"));
 
     // Cut short, a right-to-left line ends on its left.
     const TextLayout cut("שלום עולם ומלואו", {.size = 20, .wraps = false, .minScale = 1}, {60, 0}, false);
