@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -111,12 +112,14 @@ struct Face {
     }
 };
 
+// A face is opened when a letter first asks for it, so that text in a few scripts holds only their fonts.
 Face& FaceAt(std::uint8_t index) {
-    static std::array<Face, Files.size()> faces{Face(Files[0]),  Face(Files[1]), Face(Files[2]),  Face(Files[3]),
-                                                Face(Files[4]),  Face(Files[5]), Face(Files[6]),  Face(Files[7]),
-                                                Face(Files[8]),  Face(Files[9]), Face(Files[10]), Face(Files[11]),
-                                                Face(Files[12]), Face(Files[13])};
-    return faces.at(index);
+    // The library is made first, so that it outlives the faces.
+    Library();
+    static std::array<std::unique_ptr<Face>, Files.size()> faces;
+    auto& face = faces.at(index);
+    if (!face) face = std::make_unique<Face>(Files[index]);
+    return *face;
 }
 
 std::uint8_t OwnFace(Font font) {
