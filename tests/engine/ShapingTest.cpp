@@ -46,15 +46,42 @@ TEST(Shaping, EveryScriptOfTheFeedsHasGlyphsInEveryFont) {
 TEST(Shaping, AMarkSitsOnItsLetterAsOneCluster) {
     // A decomposed accent draws as the composed letter does, and a line never breaks between them.
     EXPECT_EQ(Glyphs("Cafe\u0301"), Glyphs("Café"));
-    const TextLayout split("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", {.size = 20, .minScale = 1}, {20, 0}, false);
-    ASSERT_GT(split.lines.size(), 1);
-    for (const auto& line : split.lines) EXPECT_TRUE(line.letters.front().startsCluster);
+    // A Devanagari consonant and its vowel sign are two glyphs with room of their own, the sign drawn first. In a box
+    // narrower than a cluster, each cluster sticks out whole on a line of its own.
+    for (const std::string cluster : {"e\u0301", "\u0915\u093F"}) {
+        const float width = TextLayout(cluster, {.size = 20}, {0, 0}, false).lines.at(0).advance;
+        std::string clusters;
+        for (int each = 0; each < 8; ++each) clusters += cluster;
+        const TextLayout split(clusters, {.size = 20, .minScale = 1}, {width * 20 * 0.75f, 0}, false);
+        EXPECT_EQ(split.lines.size(), 8) << cluster;
+        for (const auto& line : split.lines) EXPECT_TRUE(line.letters.front().startsCluster) << cluster;
+    }
+    // A mark that the letter's face has keeps to it, though an earlier face has the mark too.
+    const std::vector<GlyphId> tilde = Glyphs("\u0E01\u0303");
+    ASSERT_EQ(tilde.size(), 2);
+    EXPECT_EQ(tilde[0].face, tilde[1].face);
 
     // A Thai vowel and tone mark stand on their consonant without room of their own.
     const TextLayout thai("\u0E01\u0E34\u0E48", {}, {0, 0}, false);
     ASSERT_EQ(thai.lines.at(0).letters.size(), 3);
     EXPECT_TRUE(thai.lines[0].letters[0].startsCluster && !thai.lines[0].letters[1].startsCluster);
     EXPECT_EQ(thai.lines[0].letters[1].advance + thai.lines[0].letters[2].advance, 0);
+}
+
+// Lato's semibold body text beside its black bold text; a script that Lato lacks follows them where its fonts come in
+// two weights.
+TEST(Shaping, AFallbackFollowsTheWeightOfTheTextItStandsIn) {
+    const auto ink = [](const std::string& text, Font font) {
+        std::uint64_t sum = 0;
+        for (const GlyphId& glyph : Glyphs(text, font))
+            for (const std::uint8_t pixel : Typeface::Rasterise(glyph, 40, 0).bitmap.pixels) sum += pixel;
+        return double(sum);
+    };
+    for (const char* text : {"لعبة الكنز", "משחק הזהב", "เกมล่าสมบัติ", "खज़ाना खोज"})
+        EXPECT_LT(ink(text, Font::Body), ink(text, Font::BodyBold) * 0.9) << text;
+    EXPECT_LT(ink("Gold Rush", Font::Body), ink("Gold Rush", Font::BodyBold) * 0.9);
+    // Chinese comes in one weight.
+    EXPECT_EQ(ink("三国志", Font::Body), ink("三国志", Font::BodyBold));
 }
 
 TEST(Shaping, ArabicLettersJoin) {
@@ -75,6 +102,11 @@ TEST(Shaping, RightToLeftTextIsSeenInItsOrder) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(seen(text).at(0), expected) << text;
     EXPECT_THAT(seen("Line\nשלום"), ElementsAre("Line", "םולש"));
+    // An isolate keeps what it holds in its own direction, also where a line breaks inside it, and draws nothing.
+    // Without it the brackets would read right to left, and show as "Install and) 5 …" over "(open".
+    const TextLayout isolated("התקן ושחק עד שלב 5 \u2068(Install and open)\u2069", {.size = 20, .minScale = 1},
+                              {330, 0}, false);
+    EXPECT_THAT(SeenLines(isolated), ElementsAre("(Install and 5 בלש דע קחשו ןקתה", "open)"));
 
     // Cut short, a right-to-left line ends on its left.
     const TextLayout cut("שלום עולם ומלואו", {.size = 20, .wraps = false, .minScale = 1}, {60, 0}, false);

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "core/GameState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -149,11 +151,12 @@ TEST_F(IntakeTest, AListOfCountlessTypesIsTakenInAtOnceAndSummedUpInOneLine) {
         items.push_back(
             fmt::format(R"({{"transactionId": "t{0}", "amount": {1}, "type": "kind{0}"}})", kind, kind % 3));
     backEnd.AnswerWith("offer/list", 200, R"({"data": {"transactions": [)" + Join(items, ",") + "]}}");
-    const auto start = std::chrono::steady_clock::now();
+    // The processor's time counts the work done, not the time spent waiting for a turn on a busy machine. Under the
+    // sanitizers this is about eight seconds, and was more than a minute with the search.
+    const std::clock_t start = std::clock();
     Intake().CheckFinishedOffers();
     WaitForReplies();
-    // Under the sanitizers this takes about ten seconds, and took more than a minute with the search.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 30);
 
     // kind % 3 brings 0, 1 or 2 coins; the types of no coins take no line.
     constexpr int restCoins = kinds / 3 * 3 + 1;

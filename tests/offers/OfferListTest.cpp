@@ -92,7 +92,7 @@ TEST_F(OfferListTest, AFeedsTitleAndDescriptionAreShownAsTheyRead) {
         <payout>1</payout><requirements>Install&lt;br /&gt;then open</requirements></offer></offers></wall>)");
     StartPastTutorial();
     for (const auto& [type, title, description] :
-         {std::tuple(Type::Adscend, "Install & win", "Line one\nLine two (Reach <level 5>)"),
+         {std::tuple(Type::Adscend, "Install & win", "Line one\nLine two \u2068(Reach <level 5>)\u2069"),
           {Type::SuperRewards, "Ma\u015Fa & Co", "Install\nthen open"}}) {
         Tasks().StartAction(type);
         ASSERT_EQ(Rows().size(), 1u) << title;

@@ -2,11 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include <hb-ft.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -25,12 +27,20 @@ constexpr std::size_t EntryOverhead = 32;
 // The lighter hinting keeps the letters' shapes and only sets their stems on pixels.
 constexpr FT_Int32 LoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
-// The files, in the order of the fallbacks after a font's own. Emoji come last, as they are chosen by their own rule.
-constexpr std::array<const char*, 10> Files{
-    "Lato-Semibold.ttf",       "Lato-Black.ttf",        "Dosis-ExtraBold.otf",         "NotoSansArabic-Bold.ttf",
-    "NotoSansHebrew-Bold.ttf", "NotoSansThai-Bold.ttf", "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",
-    "DroidSansFallback.ttf",   "NotoColorEmoji.ttf"};
-constexpr std::uint8_t BodyBoldFace = 1, FirstFallback = 3, EmojiFace = 9;
+// The files: our own fonts, the fallbacks for scripts and symbols, emoji, and the scripts' fallbacks again in the
+// regular weight. Emoji are chosen by their own rule.
+constexpr std::array<const char*, 14> Files{"Lato-Semibold.ttf",           "Lato-Black.ttf",
+                                            "Dosis-ExtraBold.otf",         "NotoSansArabic-Bold.ttf",
+                                            "NotoSansHebrew-Bold.ttf",     "NotoSansThai-Bold.ttf",
+                                            "NotoSansDevanagari-Bold.ttf", "Symbola_hint.ttf",
+                                            "DroidSansFallback.ttf",       "NotoColorEmoji.ttf",
+                                            "NotoSansArabic-Regular.ttf",  "NotoSansHebrew-Regular.ttf",
+                                            "NotoSansThai-Regular.ttf",    "NotoSansDevanagari-Regular.ttf"};
+constexpr std::uint8_t BodyBoldFace = 1, EmojiFace = 9;
+// A letter that a font lacks comes from the first of these that has it. A script's fallback follows the weight of the
+// text it stands in: beside the body text a bold one looks heavier than its neighbours. Symbols and the Chinese,
+// Japanese and Korean letters come in one weight only.
+constexpr std::array<std::uint8_t, 6> BoldFallbacks{3, 4, 5, 6, 7, 8}, RegularFallbacks{10, 11, 12, 13, 7, 8};
 // The fonts of our own texts, whose layouts were measured letter by letter without kerning or ligatures.
 constexpr std::uint8_t LastOwnFace = 2;
 
@@ -46,8 +56,10 @@ FT_Library Library() {
 }
 
 struct Face {
-    // One face measures and shapes at a fixed size; the other draws at whatever size is asked.
-    FT_Face measured = nullptr, drawn = nullptr;
+    // The file is opened once, and the face holds two sizes: one to measure and shape at, and one to draw at whatever
+    // size is asked. Whichever is active is the face's size.
+    FT_Face face = nullptr;
+    FT_Size measuring = nullptr, drawing = nullptr;
     hb_font_t* shaper = nullptr;
     int drawnSize = 0;
     // A face of coloured pictures has them at a few sizes only, and they are scaled to the text.
@@ -55,51 +67,59 @@ struct Face {
 
     explicit Face(const char* file) {
         const std::string path = (ShareFolder() / "fonts" / file).string();
-        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &measured) != 0) {
+        if (!Library() || FT_New_Face(Library(), path.c_str(), 0, &face) != 0) {
             Log::Error(std::string("Cannot open the font ") + file);
+            face = nullptr;
             return;
         }
-        isColor = FT_HAS_COLOR(measured) && !FT_IS_SCALABLE(measured) && measured->num_fixed_sizes > 0;
+        isColor = FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
         if (isColor) {
             // Its pictures have no size to measure at; the shaper takes the advances from the font's own tables.
-            FT_Select_Size(measured, measured->num_fixed_sizes - 1);
-            drawn = measured;
-            hb_face_t* tables = hb_ft_face_create_referenced(measured);
+            FT_Select_Size(face, face->num_fixed_sizes - 1);
+            hb_face_t* tables = hb_ft_face_create_referenced(face);
             shaper = hb_font_create(tables);
             hb_face_destroy(tables);
             hb_font_set_scale(shaper, 64 * MeasuringSize, 64 * MeasuringSize);
             return;
         }
-        if (FT_New_Face(Library(), path.c_str(), 0, &drawn) != 0) {
-            Log::Error(std::string("Cannot open the font ") + file);
-            return;
-        }
-        FT_Set_Pixel_Sizes(measured, 0, MeasuringSize);
-        shaper = hb_ft_font_create_referenced(measured);
+        measuring = face->size;
+        FT_Set_Pixel_Sizes(face, 0, MeasuringSize);
+        if (FT_New_Size(face, &drawing) != 0) drawing = nullptr;
+        shaper = hb_ft_font_create_referenced(face);
         hb_ft_font_set_load_flags(shaper, LoadFlags);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
         hb_font_destroy(shaper);
-        if (drawn && drawn != measured) FT_Done_Face(drawn);
-        if (measured) FT_Done_Face(measured);
+        // With its sizes.
+        if (face) FT_Done_Face(face);
     }
 
-    bool Has(char32_t letter) const { return measured && FT_Get_Char_Index(measured, letter) != 0; }
+    bool Has(char32_t letter) const { return face && FT_Get_Char_Index(face, letter) != 0; }
+
+    // The shaper loads its glyphs from the face at the face's size.
+    hb_font_t* Shaper() {
+        if (measuring) FT_Activate_Size(measuring);
+        return shaper;
+    }
 
     FT_Face At(int pixelSize) {
-        if (drawn && !isColor && std::exchange(drawnSize, pixelSize) != pixelSize)
-            FT_Set_Pixel_Sizes(drawn, 0, pixelSize);
-        return drawn;
+        if (isColor) return face;
+        if (!drawing || FT_Activate_Size(drawing) != 0) return nullptr;
+        if (std::exchange(drawnSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(face, 0, pixelSize);
+        return face;
     }
 };
 
+// A face is opened when a letter first asks for it, so that text in a few scripts holds only their fonts.
 Face& FaceAt(std::uint8_t index) {
-    static std::array<Face, Files.size()> faces{Face(Files[0]), Face(Files[1]), Face(Files[2]), Face(Files[3]),
-                                                Face(Files[4]), Face(Files[5]), Face(Files[6]), Face(Files[7]),
-                                                Face(Files[8]), Face(Files[9])};
-    return faces.at(index);
+    // The library is made first, so that it outlives the faces.
+    Library();
+    static std::array<std::unique_ptr<Face>, Files.size()> faces;
+    auto& face = faces.at(index);
+    if (!face) face = std::make_unique<Face>(Files[index]);
+    return *face;
 }
 
 std::uint8_t OwnFace(Font font) {
@@ -133,7 +153,7 @@ std::uint8_t FaceFor(Font font, char32_t letter) {
     if (!isNew) return entry->second;
     if (FaceAt(OwnFace(font)).Has(letter) || letter == '\n') return entry->second;
     if (FaceAt(BodyBoldFace).Has(letter)) return entry->second = BodyBoldFace;
-    for (std::uint8_t face = FirstFallback; face < EmojiFace; ++face)
+    for (const std::uint8_t face : font == Font::Body ? RegularFallbacks : BoldFallbacks)
         if (FaceAt(face).Has(letter)) return entry->second = face;
     return entry->second;
 }
@@ -194,7 +214,7 @@ std::vector<ShapedGlyph> Typeface::Shape(std::uint8_t face, std::u32string_view 
     if (const auto known = shaped.find(key); known != shaped.end()) return known->second;
 
     std::vector<ShapedGlyph> glyphs;
-    if (hb_font_t* shaper = FaceAt(face).shaper) {
+    if (hb_font_t* shaper = FaceAt(face).Shaper()) {
         static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
         hb_buffer_clear_contents(buffer.get());
         hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(letters.data()), int(letters.size()),

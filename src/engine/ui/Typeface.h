@@ -34,7 +34,7 @@ struct ShapedGlyph {
 };
 
 // The fonts. A letter that a font lacks comes from the first of the fallbacks that has it: the bold body font, then
-// fonts for other scripts, symbols and emoji, and last Chinese, Japanese and Korean.
+// fonts for other scripts in the weight of the text, symbols and emoji, and last Chinese, Japanese and Korean.
 class Typeface {
 public:
     // The face that draws each letter in this font: the first that has it, the font's own when none has it. A mark

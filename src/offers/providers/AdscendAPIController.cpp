@@ -28,7 +28,8 @@ OfferProviderClient::OfferReader AdscendAPIController::Reader() const {
         if (offer["image_url"].IsString()) record->IconURL = "http:" + Link(offer["image_url"]);
         record->Description = DescriptionText(offer.String("description"));
         const std::string requirements = DescriptionText(offer.String("requirements"));
-        if (!requirements.empty()) record->Description += " (" + requirements + ")";
+        // Isolated, the requirements read in their own direction and stay whole after a description in another.
+        if (!requirements.empty()) record->Description += " \u2068(" + requirements + ")\u2069";
         return record;
     };
 }

@@ -168,7 +168,8 @@ TEST_F(FeedTest, EachProvidersFieldsAreDecodedOnce) {
     EXPECT_EQ(Describe(InstalAPIController::Instance->AllOffers),
               "A|http://l/%20|i|123456789|78|;B|l|i||0|;D|l|i||2147483647|;");
     EXPECT_EQ(Describe(MiyukiAPIController::Instance->AllOffers), "A|a b|i|5|8|d;");
-    EXPECT_EQ(Describe(AdscendAPIController::Instance->AllOffers), "A|l/|http://i||3|d (r);B|l|http://i||0|d;");
+    EXPECT_EQ(Describe(AdscendAPIController::Instance->AllOffers),
+              "A|l/|http://i||3|d \u2068(r)\u2069;B|l|http://i||0|d;");
 }
 
 TEST_F(FeedTest, AnEscapeThatJsonLacksCostsNoOffer) {
