@@ -9,6 +9,7 @@
 #include "PictureFiles.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "support/ProcessorTime.h"
 
 using namespace PictureFiles;
 
@@ -99,13 +100,13 @@ struct Measured {
 
 Measured Decode(const std::string& bytes) {
     Measured measured;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadProcessorTime();
     {
         const HeapPeak heap;
         measured.sprite = Sprite::Decode(bytes);
         measured.heapMegabytes = heap.Megabytes();
     }
-    measured.time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    measured.time = std::chrono::duration_cast<std::chrono::milliseconds>(ThreadProcessorTime() - start);
     return measured;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureWorker.h"
+#include "support/ProcessorTime.h"
 
 namespace {
 
@@ -194,9 +195,9 @@ TEST(Pictures, AreDecodedAsTheKindTheirHeaderClaims) {
         {"a PNG", Png, 1},
     };
     for (const Case& picture : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadProcessorTime();
         const Sprite decoded = Sprite::Decode(picture.bytes);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << picture.name;
+        EXPECT_LT(ThreadProcessorTime() - start, std::chrono::milliseconds(500)) << picture.name;
         EXPECT_EQ(decoded.Size(), Vec2(picture.shownSide)) << picture.name;
     }
 }

@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "core/GameState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +7,7 @@
 #include "offers/feedback/UIOfferReward.h"
 #include "offers/videowall/VideoWallController.h"
 #include "support/OffersTest.h"
+#include "support/ProcessorTime.h"
 
 using namespace Tallowfen;
 
@@ -153,10 +152,10 @@ TEST_F(IntakeTest, AListOfCountlessTypesIsTakenInAtOnceAndSummedUpInOneLine) {
     backEnd.AnswerWith("offer/list", 200, R"({"data": {"transactions": [)" + Join(items, ",") + "]}}");
     // The processor's time counts the work done, not the time spent waiting for a turn on a busy machine. Under the
     // sanitizers this is about eight seconds, and was more than a minute with the search.
-    const std::clock_t start = std::clock();
+    const auto start = ProcessProcessorTime();
     Intake().CheckFinishedOffers();
     WaitForReplies();
-    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 30);
+    EXPECT_LT(ProcessProcessorTime() - start, std::chrono::seconds(30));
 
     // kind % 3 brings 0, 1 or 2 coins; the types of no coins take no line.
     constexpr int restCoins = kinds / 3 * 3 + 1;
